@@ -1,0 +1,17 @@
+# Source files are found by name, so a new calculator needs no build edits:
+# files ending in _gui.cpp / _gui.h use widgets and go to corvalen_gui, the rest to corvalen_core.
+function(corvalen_collect_sources out kind)
+  file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+  file(GLOB_RECURSE all_h CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h)
+  set(result "")
+  foreach(f IN LISTS all_cpp all_h)
+    if(f MATCHES "_gui\\.(cpp|h)$")
+      if(kind STREQUAL "GUI")
+        list(APPEND result ${f})
+      endif()
+    elseif(kind STREQUAL "CORE")
+      list(APPEND result ${f})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()

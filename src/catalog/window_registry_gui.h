@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+namespace corvalen {
+
+// Builds a calculator window with no arguments; the caller owns it.
+using WindowFactory = std::function<QMainWindow*()>;
+
+// Window types are found by catalog entry (folder path and file name), never by class name.
+void register_window(const QString& folder_path, const QString& file_name, WindowFactory factory);
+// The factory of an entry, or nullptr when its calculator is not built.
+const WindowFactory* find_window(const QString& folder_path, const QString& file_name);
+
+// Registers a window for a test and restores what was there when it goes out of scope.
+class ScopedWindowRegistration {
+ public:
+  ScopedWindowRegistration(QString folder_path, QString file_name, WindowFactory factory);
+  ~ScopedWindowRegistration();
+  ScopedWindowRegistration(const ScopedWindowRegistration&) = delete;
+  ScopedWindowRegistration& operator=(const ScopedWindowRegistration&) = delete;
+
+ private:
+  QString folder_path_;
+  QString file_name_;
+  bool had_previous_ = false;
+  WindowFactory previous_;
+};
+
+}  // namespace corvalen
+
+// At namespace scope in a calculator's window file:
+//   CORVALEN_REGISTER_WINDOW("Beam/02-Mn-Simple", "Moment-Simple", MnCalcGUI)
+#define CORVALEN_REGISTER_WINDOW(folder_path, file_name, WindowType)                        \
+  namespace {                                                                               \
+  const bool registered_##WindowType = [] {                                                 \
+    ::corvalen::register_window(QStringLiteral(folder_path), QStringLiteral(file_name),     \
+                                [] { return static_cast<QMainWindow*>(new WindowType()); }); \
+    return true;                                                                            \
+  }();                                                                                      \
+  }

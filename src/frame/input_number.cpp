@@ -1,0 +1,61 @@
+#include "frame/input_number.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace corvalen {
+
+namespace {
+
+// Collects the number as ASCII so the C-locale conversion reads it; -1 digit value means "not a digit".
+bool to_ascii_number(const QString& text, std::string& out) {
+  int i = 0;
+  const int n = text.size();
+  auto digit_at = [&](int k) { return k < n ? text.at(k).digitValue() : -1; };
+  auto is_decimal_digit = [&](int k) {
+    return k < n && text.at(k).category() == QChar::Number_DecimalDigit && digit_at(k) >= 0;
+  };
+  if (i < n && (text.at(i) == '+' || text.at(i) == '-')) out += static_cast<char>(text.at(i++).unicode());
+  int mantissa_digits = 0;
+  while (is_decimal_digit(i)) { out += static_cast<char>('0' + digit_at(i++)); ++mantissa_digits; }
+  if (i < n && text.at(i) == '.') {
+    out += '.';
+    ++i;
+    while (is_decimal_digit(i)) { out += static_cast<char>('0' + digit_at(i++)); ++mantissa_digits; }
+  }
+  if (mantissa_digits == 0) return false;
+  if (i < n && (text.at(i) == 'e' || text.at(i) == 'E')) {
+    out += 'e';
+    ++i;
+    if (i < n && (text.at(i) == '+' || text.at(i) == '-')) out += static_cast<char>(text.at(i++).unicode());
+    int exponent_digits = 0;
+    while (is_decimal_digit(i)) { out += static_cast<char>('0' + digit_at(i++)); ++exponent_digits; }
+    if (exponent_digits == 0) return false;
+  }
+  return i == n;
+}
+
+}  // namespace
+
+InputNumber parse_input_number(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return {InputNumber::Kind::missing, 0.0};
+  std::string ascii;
+  if (!to_ascii_number(trimmed, ascii)) return {InputNumber::Kind::invalid, 0.0};
+  // strtod follows the C locale's decimal point; the program never changes LC_NUMERIC from "C",
+  // but read through a locale-independent path anyway by replacing the point if needed.
+  const char* point = std::localeconv()->decimal_point;
+  if (point && point[0] != '.' && point[0] != '\0') {
+    for (char& c : ascii)
+      if (c == '.') c = point[0];
+  }
+  char* end = nullptr;
+  const double value = std::strtod(ascii.c_str(), &end);
+  // A value too large for a double overflows to infinity: not a usable number.
+  if (!std::isfinite(value)) return {InputNumber::Kind::invalid, 0.0};
+  return {InputNumber::Kind::number, value};
+}
+
+}  // namespace corvalen

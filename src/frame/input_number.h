@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace corvalen {
+
+// An input text read as a number: missing (empty), not a number, or a value.
+struct InputNumber {
+  enum class Kind { missing, invalid, number };
+  Kind kind = Kind::missing;
+  double value = 0.0;
+
+  bool is_number() const { return kind == Kind::number; }
+  bool is_positive() const { return kind == Kind::number && value > 0.0; }
+};
+
+// Blanks around are ignored; any Unicode decimal digit counts (Western, Persian, Arabic-Indic, ...);
+// only "." is the decimal point; optional sign and exponent. "inf", "nan", "12,5", "1٫5" are invalid.
+InputNumber parse_input_number(const QString& text);
+
+}  // namespace corvalen

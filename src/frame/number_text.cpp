@@ -1,0 +1,23 @@
+#include "frame/number_text.h"
+
+#include <cmath>
+
+namespace corvalen {
+
+QString fixed(double value, int decimals) {
+  return QString::fromStdString(fmt::format("{:.{}f}", value, decimals));
+}
+
+QString sci(double value) { return QString::fromStdString(fmt::format("{:.2e}", value)); }
+
+QString whole(long long value) { return QString::fromStdString(fmt::format("{}", value)); }
+
+QString shortest(double value) {
+  // {fmt}'s default form is Python's repr: shortest round-trip digits, exponent below 1e-4 and
+  // from 1e16 up; only the ".0" of a whole value in plain form is ours to add.
+  std::string text = fmt::format("{}", value);
+  if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
+  return QString::fromStdString(text);
+}
+
+}  // namespace corvalen

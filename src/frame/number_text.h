@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <fmt/format.h>
+#include <string>
+#include <utility>
+
+// Number texts shown in tables, labels and exports. {fmt} rounds exactly
+// (928.125 -> "928.12"), which Qt's QString::number does not.
+
+template <>
+struct fmt::formatter<QString> : fmt::formatter<std::string> {
+  template <class Context>
+  auto format(const QString& s, Context& ctx) const {
+    return fmt::formatter<std::string>::format(s.toStdString(), ctx);
+  }
+};
+
+namespace corvalen {
+
+// Fixed point with `decimals` places: fixed(12.345) == "12.35" (exact rounding of the double).
+QString fixed(double value, int decimals = 2);
+// Scientific, two decimals, signed exponent of at least two digits: "1.31e-02".
+QString sci(double value);
+// A whole number as plain digits.
+QString whole(long long value);
+// The shortest text that reads back as the same double, with ".0" on whole values
+// ("300.0", "12.5"), in exponent form below 1e-4 and from 1e16 up ("1e-05", "1e+16").
+QString shortest(double value);
+
+// A calculation text from a {fmt} pattern: qformat("{:.2f} × {:.2f}", a, b).
+template <class... Args>
+QString qformat(fmt::format_string<Args...> pattern, Args&&... args) {
+  return QString::fromStdString(fmt::format(pattern, std::forward<Args>(args)...));
+}
+
+}  // namespace corvalen
