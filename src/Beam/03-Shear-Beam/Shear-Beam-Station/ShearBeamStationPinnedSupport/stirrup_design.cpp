@@ -45,8 +45,11 @@ StirrupRegions design_regions(const Inputs& in, const Design& g) {
   const double limit = std::max(0.0, half - d_m);
   r.X2_unlimited = checked_finite(in.Ln * 0.5 * checked_div(r.Vn - g.Vu_middle, g.Vu - g.Vu_middle));
   r.X2 = std::clamp(r.X2_unlimited, 0.0, limit);
-  r.X1 = std::clamp(half - r.X2 - d_m, 0.0, limit);
-  r.regions_limited = r.X2 != r.X2_unlimited || r.X1 != half - r.X2 - d_m;
+  r.X2_limited = r.X2 != r.X2_unlimited;
+  // X1 + X2 = Ln/2 − d, so X1 leaves its range only when d reaches past mid-span.
+  r.X1_unlimited = half - r.X2 - d_m;
+  r.X1_limited = half - d_m < 0.0;
+  r.X1 = r.X1_limited ? 0.0 : limit - r.X2;
   return r;
 }
 

@@ -50,8 +50,10 @@ struct StirrupRegions {
   double Vn = 0.0;
   double X2_unlimited = 0.0;
   double X2 = 0.0;  // m, within 0 .. Ln/2 − d
+  bool X2_limited = false;
+  double X1_unlimited = 0.0;
   double X1 = 0.0;  // m, within 0 .. Ln/2 − d
-  bool regions_limited = false;
+  bool X1_limited = false;
 };
 
 struct Design {

@@ -91,12 +91,11 @@ std::vector<ResultRow> design_rows(const Inputs& in, const Design& g, const Text
   rows.push_back(row(19, "X2 = Ln * 0.5 * (Vn - Vu_middle) / (Vu - Vu_middle)",
                      limited(qformat("X2 = {:.2f} * ({:.2f} - {:.2f}) / ({:.2f} - {:.2f})", in.Ln * 0.5, r.Vn,
                                      g.Vu_middle, g.Vu, g.Vu_middle),
-                             r.X2 != r.X2_unlimited, r.X2_unlimited, limit),
+                             r.X2_limited, r.X2_unlimited, limit),
                      value(r.X2), "m", text("warning_x2")));
-  const double X1_unlimited = in.Ln / 2 - r.X2 - in.d / 1000;
   rows.push_back(row(20, "X1 = Ln/2 - X2 - d/1000",
                      limited(qformat("X1 = {:.2f} - {:.2f} - {:.2f}", in.Ln / 2, r.X2, in.d / 1000),
-                             r.X1 != X1_unlimited, X1_unlimited, limit),
+                             r.X1_limited, r.X1_unlimited, limit),
                      value(r.X1), "m", text("warning_x1")));
   return rows;
 }
