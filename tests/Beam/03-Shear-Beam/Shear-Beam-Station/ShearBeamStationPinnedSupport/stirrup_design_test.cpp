@@ -276,3 +276,15 @@ TEST(StirrupDesign, SpacingLabelsKeepTheirKind) {
   EXPECT_EQ(spacing_label(12.5, Spacing{225, false}.label_text()), QString::fromUtf8("Φ12.5@( 225.0 )"));
   EXPECT_EQ(spacing_label(10, Spacing{600, true}.label_text()), QString::fromUtf8("Φ10.0@( 600 )"));
 }
+
+TEST(StirrupDesign, DepthPastMidSpanLeavesNoRegions) {
+  const Calculation c = calculated({40, 30, 0.8, 450, 300, 25, 2, 10, 400});
+  const std::vector<QStringList> got = cells(c, Language::en);
+  ASSERT_EQ(got.size(), 21u);
+  EXPECT_EQ(got[19][3], "0.00");
+  EXPECT_EQ(got[20][3], "0.00");
+  EXPECT_TRUE(got[20][2].endsWith("; 0 <= X <= Ln/2 - d/1000 = 0.00")) << got[20][2].toStdString();
+  const StirrupRegionsPlot p = stirrup_regions_plot(c.plot);
+  ASSERT_EQ(p.bands.size(), 1u);
+  EXPECT_EQ(p.bands[0].face_name, "lightgray");
+}
