@@ -79,4 +79,54 @@ inline QImage draw_tshape_section_picture() {
   return image;
 }
 
+// A slab on parallel beams: the edge and interior flange widths be over webs bw, the clear spacing
+// Sw between webs and the slab thickness hf.
+inline QImage draw_tshape_floor_picture() {
+  QImage image(700, 500, QImage::Format_ARGB32);
+  image.fill(QColor("#FFFFFF"));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  const double top = 150, hf = 50, web_bottom = 360, bw = 70;
+  const double webs[] = {70, 330, 590};  // left faces of the webs; the first is an edge beam
+  QPainterPath floor;
+  floor.moveTo(webs[0], top);
+  floor.lineTo(680, top);
+  floor.lineTo(680, top + hf);
+  for (int i = 2; i >= 0; --i) {
+    floor.lineTo(webs[i] + bw, top + hf);
+    floor.lineTo(webs[i] + bw, web_bottom);
+    floor.lineTo(webs[i], web_bottom);
+    floor.lineTo(webs[i], top + hf);
+  }
+  floor.closeSubpath();
+  p.setPen(QPen(QColor("#374151"), 3));
+  p.setBrush(QColor("#CBD5E1"));
+  p.drawPath(floor);
+
+  QFont font("Arial");
+  font.setPixelSize(22);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(QPen(QColor("#10B981"), 2));
+  p.setBrush(QColor("#10B981"));
+  const double edge_be_right = webs[0] + bw + 60;
+  const double interior_left = webs[1] - 100, interior_right = webs[1] + bw + 100;
+  draw_dimension(p, {webs[0], 105}, {edge_be_right, 105}, "be", {(webs[0] + edge_be_right) / 2, 80});
+  draw_dimension(p, {interior_left, 65}, {interior_right, 65}, "be", {webs[1] + bw / 2, 40});
+  draw_dimension(p, {webs[0] + bw, 290}, {webs[1], 290}, "Sw", {(webs[0] + bw + webs[1]) / 2, 265});
+  draw_dimension(p, {webs[1], 400}, {webs[1] + bw, 400}, "bw", {webs[1] + bw / 2, 425});
+  draw_dimension(p, {30, top}, {30, top + hf}, "hf", {30, top + hf + 30});
+  p.setPen(QPen(QColor("#94A3B8"), 1, Qt::DashLine));
+  p.drawLine(QPointF(edge_be_right, 95), QPointF(edge_be_right, top));
+  for (double x : {interior_left, interior_right}) p.drawLine(QPointF(x, 55), QPointF(x, top));
+  font.setPixelSize(18);
+  font.setBold(false);
+  p.setFont(font);
+  p.setPen(QColor("#374151"));
+  p.drawText(QRectF(webs[0] - 40, 460, 160, 30), Qt::AlignCenter, "Edge");
+  p.drawText(QRectF(webs[1] - 45, 460, 160, 30), Qt::AlignCenter, "Interior");
+  return image;
+}
+
 }  // namespace corvalen::guide_pictures
