@@ -51,8 +51,8 @@ Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::Torsion
   s.minimum_met = s.combined > s.min_combined;
   s.Vs = shear_left / kPhi;
   const formulas::SpacingLimit shear_limit = formulas::stirrup_s_max(s.Vs, Vc, in.d);
-  s.S_max_shear = shear_limit.value;
-  s.S_max_shear_capped = shear_limit.whole;
+  s.S_max_shear = shear_limit.mm;
+  s.S_max_shear_capped = shear_limit.capped;
   if (terms.S_max_Torsion <= s.S_max_shear) {
     s.S_max = terms.S_max_Torsion;
     s.S_max_whole = terms.S_max_Torsion_capped;
@@ -60,10 +60,9 @@ Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::Torsion
     s.S_max = s.S_max_shear;
     s.S_max_whole = s.S_max_shear_capped;
   }
-  const double chosen = checked_finite(s.S_initial > s.S_max ? s.S_max : s.S_initial);
-  s.S = formulas::floor_to_step(chosen, 50);
+  s.S = formulas::floor_to_step(s.S_initial > s.S_max ? s.S_max : s.S_initial);
   if (s.S <= 0) return fail(zero_spacing_message);
-  s.S2 = formulas::floor_to_step(checked_finite(s.S_max), 50);
+  s.S2 = formulas::floor_to_step(s.S_max);
   return s;
 }
 
