@@ -82,6 +82,8 @@ LongitudinalSteel longitudinal_steel(const Inputs& in, const formulas::TorsionTe
   out.Al_min = l.Al_min;
   out.Al = l.Al < l.Al_min ? l.Al_min : l.Al;
   out.n = checked_finite(checked_div(out.Al, formulas::bar_area(1, in.db)));
+  // A count beyond what a whole number holds is no bar count.
+  if (out.n > 1e15) throw MathError(kMathRange);
   out.n_rounded = formulas::bar_count(out.Al, in.db).bars;
   return out;
 }

@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "Beam/04-Torsion/torsion_plot_data.h"
 #include "formulas/shear.h"
 #include "formulas/torsion.h"
 #include "frame/outcome.h"
+#include "frame/result_row.h"
 
 // The design steps shared by the two shear-and-torsion beam calculators (a beam carrying a
 // cantilever slab, an edge beam under compatibility torsion): the shear envelope along the span,
@@ -69,5 +71,11 @@ struct LongitudinalSteel {
 };
 LongitudinalSteel longitudinal_steel(const Inputs& in, const formulas::TorsionTerms& terms,
                                      double At_over_S);
+
+// A calculation's rows with the plot record its plots are drawn from.
+struct DesignRun {
+  ResultSteps steps;
+  TorsionPlotData plot;
+};
 
 }  // namespace corvalen::torsion_shear

@@ -96,6 +96,14 @@ Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language) {
   return guarded_outcome([&]() -> Outcome<ResultSteps> { return rows(g.value(), in, language); });
 }
 
+Outcome<DesignRun> run(const Inputs& in, Language language) {
+  Outcome<Design> g = design(in, language);
+  if (!g) return g.failure();
+  return guarded_outcome([&]() -> Outcome<DesignRun> {
+    return DesignRun{rows(g.value(), in, language), plot_data(g.value(), in)};
+  });
+}
+
 TorsionPlotData plot_data(const Design& g, const Inputs& in) {
   TorsionPlotData p;
   p.Ln = in.Ln;

@@ -35,5 +35,7 @@ ResultSteps rows(const Design& design, const Inputs& in, Language language);
 Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language);
 
 TorsionPlotData plot_data(const Design& design, const Inputs& in);
+// The rows and the plot record of one calculation, or the failure to report.
+Outcome<torsion_shear::DesignRun> run(const Inputs& in, Language language);
 
 }  // namespace corvalen::TorsionShearBeamSide

@@ -161,3 +161,27 @@ TEST(TorsionShearBeamCantilever, TextsCarryTheSameKeysAndRowNames) {
   EXPECT_EQ(texts().list(Language::fa, "param_names").size(), kRowCount);
   EXPECT_EQ(texts().list(Language::en, "param_names").size(), kRowCount);
 }
+
+TEST(TorsionShearBeamCantilever, ExtremeInputsFailWithoutInfinityInAnyCell) {
+  struct Case {
+    const char* name;
+    void (*change)(Inputs&);
+  };
+  const Case cases[] = {
+      {"huge span", [](Inputs& in) { in.Ln = 1e306; }},
+      {"huge slab load", [](Inputs& in) { in.qu_L = 1e308, in.L = 1e308; }},
+      {"tiny bar", [](Inputs& in) { in.db = 1e-300; }},
+  };
+  for (const Case& c : cases) {
+    Inputs in = example();
+    c.change(in);
+    Outcome<ResultSteps> r = calculate_loads(in, Language::en);
+    if (r.ok()) {
+      for (const ResultRow& row : r->rows)
+        for (const QString& cell : QStringList{row.calculation, row.value})
+          EXPECT_FALSE(cell.contains("inf") || cell.contains("nan")) << c.name << ": " << cell.toStdString();
+    } else {
+      EXPECT_FALSE(r.message().isEmpty()) << c.name;
+    }
+  }
+}
