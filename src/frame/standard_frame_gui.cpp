@@ -73,6 +73,11 @@ QLabel* StandardFrame::label(const QString& key) const {
   return it == labels_.end() ? nullptr : it->second;
 }
 
+QPushButton* StandardFrame::button(const QString& key) const {
+  auto it = buttons_.find(key);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
 QComboBox* StandardFrame::option(const QString& key) const {
   auto it = options_.find(key);
   return it == options_.end() ? nullptr : it->second;
@@ -80,8 +85,10 @@ QComboBox* StandardFrame::option(const QString& key) const {
 
 void StandardFrame::build() {
   const bool two_panel = spec_.layout == FrameLayout::scrolling_two_panel;
+  const LayoutSpec& look = spec_.layout_options;
   setWindowTitle(text(QStringLiteral("window_title")));
-  setGeometry(10, 50, two_panel ? 1600 : 1450, two_panel ? 800 : 750);
+  setGeometry(10, 50, look.window_width > 0 ? look.window_width : (two_panel ? 1600 : 1450),
+              look.window_height > 0 ? look.window_height : (two_panel ? 800 : 750));
   setFont(QFont(QStringLiteral("Arial"), 13));
   setStyleSheet(standard_frame_style());
 
@@ -123,9 +130,9 @@ void StandardFrame::build() {
   input_panel_->setObjectName(QStringLiteral("framePanel"));
   input_grid_ = new QGridLayout(input_panel_);
   input_grid_->setContentsMargins(20, 20, 20, 20);
-  input_grid_->setSpacing(two_panel ? 5 : 12);
-  input_grid_->setColumnMinimumWidth(0, two_panel ? 300 : 200);
-  input_grid_->setColumnMinimumWidth(1, two_panel ? 250 : 150);
+  input_grid_->setSpacing(look.input_spacing >= 0 ? look.input_spacing : (two_panel ? 5 : 12));
+  input_grid_->setColumnMinimumWidth(0, look.label_min_width >= 0 ? look.label_min_width : (two_panel ? 300 : 200));
+  input_grid_->setColumnMinimumWidth(1, look.editor_min_width >= 0 ? look.editor_min_width : (two_panel ? 250 : 150));
   build_input_grid();
 
   // The results panel.
@@ -150,19 +157,22 @@ void StandardFrame::build() {
   results_layout_->addWidget(results_table_, 1);
   results_layout_->addStretch();
 
+  auto scrolling = [tab](QWidget* panel) -> QWidget* {
+    auto* area = new QScrollArea(tab);
+    area->setObjectName(QStringLiteral("frameScroll"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(panel);
+    return area;
+  };
+  auto min_width = [&look](int column, int fallback) {
+    return column < static_cast<int>(look.panel_min_widths.size()) ? look.panel_min_widths[column] : fallback;
+  };
   if (two_panel) {
-    auto scrolling = [tab](QWidget* panel) {
-      auto* area = new QScrollArea(tab);
-      area->setObjectName(QStringLiteral("frameScroll"));
-      area->setWidgetResizable(true);
-      area->setFrameShape(QFrame::NoFrame);
-      area->setWidget(panel);
-      return area;
-    };
     tab_grid->addWidget(scrolling(input_panel_), 0, 0);
     tab_grid->addWidget(scrolling(results_panel), 0, 1);
-    tab_grid->setColumnMinimumWidth(0, 900);
-    tab_grid->setColumnMinimumWidth(1, 450);
+    tab_grid->setColumnMinimumWidth(0, min_width(0, 900));
+    tab_grid->setColumnMinimumWidth(1, min_width(1, 450));
   } else {
     auto* picture_panel = make_panel(tab);
     picture_layout_ = new QVBoxLayout(picture_panel);
@@ -176,12 +186,13 @@ void StandardFrame::build() {
       picture_layout_->addWidget(guide_image_, 0, Qt::AlignCenter);
     }
     picture_layout_->addStretch();
-    tab_grid->addWidget(input_panel_, 0, 0);
+    const bool scroll = look.scrolling_panels;
+    tab_grid->addWidget(scroll ? scrolling(input_panel_) : input_panel_, 0, 0);
     tab_grid->addWidget(picture_panel, 0, 1);
-    tab_grid->addWidget(results_panel, 0, 2);
-    tab_grid->setColumnMinimumWidth(0, 450);
-    tab_grid->setColumnMinimumWidth(1, 350);
-    tab_grid->setColumnMinimumWidth(2, 450);
+    tab_grid->addWidget(scroll ? scrolling(results_panel) : results_panel, 0, 2);
+    tab_grid->setColumnMinimumWidth(0, min_width(0, 450));
+    tab_grid->setColumnMinimumWidth(1, min_width(1, 350));
+    tab_grid->setColumnMinimumWidth(2, min_width(2, 450));
   }
 
   connect(language_combo_, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -208,6 +219,7 @@ void StandardFrame::build() {
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
   for (auto& [key, l] : labels_) l->setText(text(key + QStringLiteral("_label")));
   calculate_button_->setText(text(QStringLiteral("calculate_button")));
+  for (auto& [key, b] : buttons_) b->setText(text(key));
   if (export_button_) export_button_->setText(text(QStringLiteral("export_button")));
   results_label_->setText(text(QStringLiteral("results_label")));
   language_label_->setText(text(QStringLiteral("language_label")));
@@ -241,18 +253,28 @@ void StandardFrame::build_input_grid() {
     next_row = row + 1;
     last_row = std::max(last_row, row);
   }
+  const LayoutSpec& look = spec_.layout_options;
+  const int column = look.button_column == 0 ? 0 : 1;
+  const Qt::Alignment alignment = column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+  int row = look.first_button_row >= 0 ? look.first_button_row : last_row + 1;
   calculate_button_ = new QPushButton(input_panel_);
   calculate_button_->setObjectName(QStringLiteral("calculate_button"));
   calculate_button_->setEnabled(false);
-  input_grid_->addWidget(calculate_button_, last_row + 1, 1, Qt::AlignRight);
-  int rows = last_row + 2;
+  input_grid_->addWidget(calculate_button_, row++, column, alignment);
+  for (const ButtonSpec& b : spec_.buttons) {
+    auto* button = new QPushButton(input_panel_);
+    button->setObjectName(b.key);
+    button->setEnabled(b.enabled_at_start);
+    buttons_[b.key] = button;
+    input_grid_->addWidget(button, row++, column, alignment);
+  }
   if (spec_.has_export) {
     export_button_ = new QPushButton(input_panel_);
     export_button_->setObjectName(QStringLiteral("export_button"));
     export_button_->setEnabled(false);
-    input_grid_->addWidget(export_button_, last_row + 2, 1, Qt::AlignRight);
-    rows = last_row + 3;
+    input_grid_->addWidget(export_button_, row++, column, alignment);
   }
+  int rows = row;
   rows = std::max(rows, spec_.min_input_rows);
   for (int r = 0; r < rows; ++r) input_grid_->setRowMinimumHeight(r, kRowHeight);
   input_grid_->setRowStretch(rows, 1);
@@ -303,6 +325,7 @@ void StandardFrame::update_ui_texts() {
   for (auto& [key, combo] : options_) fill_option(combo, key);
   refilling_ = false;
   calculate_button_->setText(text(QStringLiteral("calculate_button")));
+  for (auto& [key, b] : buttons_) b->setText(text(key));
   if (export_button_) export_button_->setText(text(QStringLiteral("export_button")));
   results_label_->setText(text(QStringLiteral("results_label")));
   results_table_->setHorizontalHeaderLabels(headers());
@@ -398,6 +421,8 @@ void StandardFrame::message(MessageKind kind, const QString& title_key, const QS
 void StandardFrame::show_notices(const ResultSteps& steps) {
   for (const QString& warning : steps.warnings)
     message(MessageKind::warning, frame_key::warning_title, warning);
+  for (const QString& information : steps.informations)
+    message(MessageKind::information, frame_key::information_title, information);
 }
 
 void StandardFrame::show_failure(const Failure& failure) {

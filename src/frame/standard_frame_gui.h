@@ -28,7 +28,9 @@
 // Options for the differences between calculators (FrameSpec): no Export button, five or seven
 // columns and another table width, no error row (a failure empties the table), export headers in
 // the current language instead of the kept ones, the scrolling two-panel layout (1600 x 800, no
-// picture), inputs sharing a grid row (InputSpec::at_row) and optional fields.
+// picture), inputs sharing a grid row (InputSpec::at_row), optional fields, further buttons
+// between Calculate and Export (ButtonSpec), window size, panel widths, scrolling panels and
+// button placement (LayoutSpec), information boxes (ResultSteps::informations).
 // Hooks (virtual, for what a declaration cannot say): compute, extra_gate, on_option_changed,
 // relabel_own_widgets, on_language_changed, show_notices, show_failure, export_sheets.
 // Visibility toggles: set_input_visible(key, shown); a hidden field is neither gated nor read.
@@ -121,6 +123,25 @@ enum class ExportHeaders {
   current_language,  // the headers of the window's language at the moment of export
 };
 
+// Finer layout settings where a calculator's window differs from its layout's defaults.
+// A negative number or an empty list keeps the default.
+struct LayoutSpec {
+  int window_width = -1, window_height = -1;  // 1450 x 750; two-panel 1600 x 800
+  std::vector<int> panel_min_widths;          // 450, 350, 450; two-panel 900, 450
+  bool scrolling_panels = false;              // three panels with the inputs and results scrolling
+  int input_spacing = -1;                     // 12; two-panel 5
+  int label_min_width = -1, editor_min_width = -1;  // 200, 150; two-panel 300, 250
+  int button_column = 1;                      // 0: in the label column, aligned left
+  int first_button_row = -1;                  // Calculate's grid row; -1: after the last input
+};
+
+// A further button of the calculator (a plot, a drawing), placed between Calculate and Export;
+// its text is texts[key]. The window connects it; button(key) finds it.
+struct ButtonSpec {
+  QString key;
+  bool enabled_at_start = false;
+};
+
 struct FrameSpec {
   QString folder_path;  // the catalog folder path of the calculator
   TextsTable texts;
@@ -132,6 +153,8 @@ struct FrameSpec {
   FailureDisplay failure_display = FailureDisplay::error_row;
   ExportHeaders export_headers = ExportHeaders::kept;
   int min_input_rows = 0;  // grid rows kept at least 40 px high beyond the inputs' own rows
+  LayoutSpec layout_options;
+  std::vector<ButtonSpec> buttons;
   std::function<Outcome<ResultSteps>(const FrameInputs&)> compute;
 };
 
@@ -163,6 +186,7 @@ class StandardFrame : public QMainWindow {
   QTabWidget* tab_widget() const { return tab_widget_; }
   QPushButton* calculate_button() const { return calculate_button_; }
   QPushButton* export_button() const { return export_button_; }  // nullptr without Export
+  QPushButton* button(const QString& key) const;                  // a declared further button
   QLabel* guide_image() const { return guide_image_; }            // nullptr without picture
   QLabel* results_label() const { return results_label_; }
   QTableWidget* results_table() const { return results_table_; }
@@ -226,6 +250,7 @@ class StandardFrame : public QMainWindow {
   std::map<QString, QLineEdit*> entries_;
   std::map<QString, QLabel*> labels_;
   std::map<QString, QComboBox*> options_;
+  std::map<QString, QPushButton*> buttons_;
   std::map<QString, bool> shown_;
   QComboBox* language_combo_ = nullptr;
   QLabel* language_label_ = nullptr;
