@@ -25,14 +25,14 @@ const QColor kStirrup(0x6B, 0x72, 0x80);
 const QColor kDimension(0x25, 0x63, 0xEB);
 const QColor kAccent(0x10, 0xB9, 0x81);
 
-QFont label_font(int pixels = 22, bool bold = true) {
+QFont label_font(int pixels = 30, bool bold = true) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
 }
 
-void text_at(QPainter& p, QPointF centre, const QString& text, int pixels = 22, QColor colour = kDimension) {
+void text_at(QPainter& p, QPointF centre, const QString& text, int pixels = 30, QColor colour = kDimension) {
   p.save();
   p.setFont(label_font(pixels));
   p.setPen(colour);
@@ -55,7 +55,7 @@ void arrow_head(QPainter& p, QPointF tip, QPointF from) {
 // A dimension line between two points with arrows at both ends and its label beside the middle.
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, QPointF label_offset) {
   p.save();
-  p.setPen(QPen(kDimension, 2));
+  p.setPen(QPen(kDimension, 2.5));
   p.drawLine(a, b);
   arrow_head(p, a, b);
   arrow_head(p, b, a);
@@ -99,8 +99,6 @@ void bars(QPainter& p, double x0, double x1, double y, int count, double r) {
   p.restore();
 }
 
-void title(QPainter& p, const QString& text) { text_at(p, QPointF(kWidth / 2.0, 28), text, 20, kOutline); }
-
 QPainterPath rectangle(const QRectF& r) {
   QPainterPath path;
   path.addRect(r);
@@ -109,8 +107,7 @@ QPainterPath rectangle(const QRectF& r) {
 
 // A rectangular section with one layer of tension bars: b, h, d, the bars and the cover.
 void paint_beam_section(QPainter& p) {
-  title(p, QStringLiteral("Rectangular section"));
-  const QRectF s(230, 70, 240, 360);
+  const QRectF s(200, 62, 240, 350);
   concrete(p, rectangle(s));
   const double cover = 28;
   stirrup(p, s.adjusted(cover, cover, -cover, -cover));
@@ -129,16 +126,15 @@ void paint_beam_section(QPainter& p) {
   dimension(p, s.topRight() + QPointF(50, 0), QPointF(s.right() + 50, bar_y), QStringLiteral("d"), {24, 0});
   // The cover, from the bottom face to the stirrup.
   dimension(p, QPointF(s.right() + 110, s.bottom() - cover), QPointF(s.right() + 110, s.bottom()),
-            QStringLiteral("cover"), {46, 0});
+            QStringLiteral("cover"), {62, 0});
   extension(p, QPointF(s.right() - cover, s.bottom() - cover), QPointF(s.right() + 120, s.bottom() - cover));
   extension(p, s.bottomRight(), s.bottomRight() + QPointF(120, 0));
-  text_at(p, QPointF(s.center().x(), bar_y - 44), QStringLiteral("n_bar × d_bar"), 20, kSteel);
+  text_at(p, QPointF(s.center().x(), bar_y - 44), QStringLiteral("n_bar × d_bar"), 22, kSteel);
 }
 
 // A rectangular section with tension bars and compression bars: adds d' and the top bars.
 void paint_beam_top_bottom(QPainter& p) {
-  title(p, QStringLiteral("Section with compression bars"));
-  const QRectF s(230, 70, 240, 360);
+  const QRectF s(200, 62, 240, 350);
   concrete(p, rectangle(s));
   const double cover = 28;
   stirrup(p, s.adjusted(cover, cover, -cover, -cover));
@@ -155,14 +151,13 @@ void paint_beam_top_bottom(QPainter& p) {
   dimension(p, s.topRight() + QPointF(50, 0), QPointF(s.right() + 50, bottom_y), QStringLiteral("d"), {24, 0});
   extension(p, QPointF(s.right() - cover, top_y), QPointF(s.right() + 120, top_y));
   dimension(p, s.topRight() + QPointF(110, 0), QPointF(s.right() + 110, top_y), QStringLiteral("d'"), {26, 0});
-  text_at(p, QPointF(s.center().x(), bottom_y - 44), QStringLiteral("n_bar × d_bar"), 20, kSteel);
-  text_at(p, QPointF(s.center().x(), top_y + 40), QStringLiteral("n_bar' × d_bar'"), 20, kSteel);
+  text_at(p, QPointF(s.center().x(), bottom_y - 44), QStringLiteral("n_bar × d_bar"), 22, kSteel);
+  text_at(p, QPointF(s.center().x(), top_y + 40), QStringLiteral("n_bar' × d_bar'"), 22, kSteel);
 }
 
 // A T-section: flange width be, flange thickness hf, web width bw, depth d and the bars.
 void paint_t_shape(QPainter& p) {
-  title(p, QStringLiteral("T-section"));
-  const double top = 80, flange = 80, bottom = 420;
+  const double top = 100, flange = 80, bottom = 430;
   const double left = 110, right = 590, web_left = 280, web_right = 420;
   QPainterPath t;
   t.moveTo(left, top);
@@ -192,12 +187,11 @@ void paint_t_shape(QPainter& p) {
   extension(p, QPointF(right, top), QPointF(right + 50, top));
   extension(p, QPointF(web_right - cover, bar_y), QPointF(right + 50, bar_y));
   dimension(p, QPointF(right + 40, top), QPointF(right + 40, bar_y), QStringLiteral("d"), {24, 0});
-  text_at(p, QPointF((web_left + web_right) / 2, bar_y - 42), QStringLiteral("As"), 20, kSteel);
+  text_at(p, QPointF((web_left + web_right) / 2, bar_y - 42), QStringLiteral("As"), 22, kSteel);
 }
 
 // Beams under a slab: web width bw, clear spacing Sw, slab thickness hf and the effective width be.
 void paint_effective_width(QPainter& p) {
-  title(p, QStringLiteral("Effective flange width"));
   const double slab_top = 150, hf = 50, web_bottom = 360, bw = 80;
   const double webs[] = {90, 310, 530};  // left faces of three webs
   QPainterPath section;
@@ -226,7 +220,7 @@ void paint_effective_width(QPainter& p) {
   extension(p, QPointF(40, slab_top), QPointF(14, slab_top));
   extension(p, QPointF(40, slab_top + hf), QPointF(14, slab_top + hf));
   dimension(p, QPointF(22, slab_top), QPointF(22, slab_top + hf), QStringLiteral("hf"), {26, -44});
-  text_at(p, QPointF(kWidth / 2.0, 470), QStringLiteral("Ln: clear span (along the beam)"), 18, kStirrup);
+  text_at(p, QPointF(kWidth / 2.0, 470), QStringLiteral("Ln: clear span (along the beam)"), 24, kStirrup);
 }
 
 struct Picture {

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <xlsxwriter.h>
 
 namespace corvalen {
@@ -61,8 +63,15 @@ Outcome<WorkbookWritten> write_workbook(const QString& path, const std::vector<W
     QFile::remove(path);
     return fail(describe(error, path));
   }
+  errno = 0;
   error = workbook_close(book);
-  if (error != LXW_NO_ERROR) return fail(describe(error, path));
+  if (error != LXW_NO_ERROR) {
+    // The writer only guesses at permissions; the system's reason for the failed open is better.
+    const int reason = errno;
+    if (error == LXW_ERROR_CREATING_XLSX_FILE && reason != 0)
+      return fail(QStringLiteral("%1: '%2'").arg(QString::fromLocal8Bit(std::strerror(reason)), path));
+    return fail(describe(error, path));
+  }
   return WorkbookWritten{};
 }
 

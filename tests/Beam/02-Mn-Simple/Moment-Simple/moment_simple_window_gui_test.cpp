@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -318,4 +319,37 @@ TEST(MomentSimpleWindow, FailedExportIsReportedAndKeepsTheResults) {
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].title, u("خطا"));
   EXPECT_TRUE(dialogs.messages[1].text.startsWith(u("خطا در ذخیره فایل: ")));
+}
+
+TEST(MomentSimpleWindow, ResultCellsAreAccessibleTableItems) {
+  RecordingDialogs dialogs;
+  MnCalcGUI w;
+  type_main_example(w);
+  w.calculate_button()->click();
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w.results_table());
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  QAccessibleInterface* value = table->tableInterface()->cellAt(0, 3);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->text(QAccessible::Name), "1256.64");
+}
+
+// For looking at: the calculated window, Persian right to left as under the launcher.
+TEST(MomentSimpleWindow, RenderAfterCalculation) {
+  const QString folder = qEnvironmentVariable("CORVALEN_RENDER_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "set CORVALEN_RENDER_DIR to render";
+  RecordingDialogs dialogs;
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  {
+    MnCalcGUI w;
+    type_main_example(w);
+    w.calculate_button()->click();
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(folder + "/moment_simple_calculated_fa.png");
+    w.language_combo()->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.grab().save(folder + "/moment_simple_calculated_en.png");
+  }
+  QApplication::setLayoutDirection(Qt::LeftToRight);
 }
