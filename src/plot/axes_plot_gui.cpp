@@ -1,6 +1,7 @@
 #include "plot/axes_plot_gui.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QFontMetrics>
 #include <cmath>
 #include <qwt_legend_data.h>
@@ -86,6 +87,34 @@ QwtText styled(const QString& text, const TextStyle& style, double k) {
   t.setColor(style.color);
   return t;
 }
+
+// Draws the texts of an axes over the whole plot, so a text reaching past the axes box shows
+// in the margin around it as the facility draws it.
+class TextOverlay : public QWidget {
+ public:
+  TextOverlay(AxesPlot* plot, double k) : QWidget(plot), plot_(plot), k_(k) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setAttribute(Qt::WA_NoSystemBackground, true);
+    setLayoutDirection(Qt::LeftToRight);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QWidget* canvas = plot_->canvas();
+    painter.translate(canvas->geometry().topLeft());
+    const QwtScaleMap xm = plot_->canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap ym = plot_->canvasMap(QwtPlot::yLeft);
+    const QRectF box = canvas->contentsRect();
+    for (const Item& item : plot_->axes().items)
+      if (drawn_above_axes(item)) draw_item(&painter, item, xm, ym, box, k_, figure_font_family());
+  }
+
+ private:
+  AxesPlot* plot_;
+  double k_;
+};
 
 }  // namespace
 
@@ -189,6 +218,8 @@ void AxesPlot::build_items(const Figure&) {
       made = curve;
       label = l->label;
       label_format = l->label_format;
+    } else if (drawn_above_axes(item)) {
+      continue;
     } else {
       made = new PrimitiveItem(item, scale_, family);
       std::visit(
@@ -211,6 +242,8 @@ void AxesPlot::build_items(const Figure&) {
     made->setLegendIconSize(QSize(qRound(20 * scale_), qRound(7 * scale_)));
     made->attach(this);
   }
+  overlay_ = new TextOverlay(this, scale_);
+  overlay_->raise();
   if (!legend.empty()) {
     legend_ = new QwtPlotLegendItem();
     TextStyle ls{axes_.legend.font_size, false, Qt::black, HAlign::left, VAlign::center, 0.0,
@@ -273,7 +306,14 @@ void AxesPlot::apply_ranges() {
   place_legend();
   updateAxes();
   replot();
+  overlay_->update();
   applying_ = false;
+}
+
+void AxesPlot::resizeEvent(QResizeEvent* event) {
+  QwtPlot::resizeEvent(event);
+  overlay_->setGeometry(rect());
+  overlay_->raise();
 }
 
 void AxesPlot::place_legend() {

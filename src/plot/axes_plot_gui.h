@@ -26,6 +26,7 @@ class AxesPlot : public QwtPlot {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build_items(const Figure& figure);
@@ -36,6 +37,7 @@ class AxesPlot : public QwtPlot {
   double scale_ = 1.0;  // pixels per point
   Ranges wanted_{0, 1, 0, 1};
   QwtPlotLegendItem* legend_ = nullptr;
+  QWidget* overlay_ = nullptr;  // texts, annotations and dimension arrows
   bool applying_ = false;
   bool widen_hidden_ = false;
 };
