@@ -167,6 +167,10 @@ AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
     if (axis.scale == Scale::log) setAxisScaleEngine(id, new QwtLogScaleEngine());
     setAxisScaleDraw(id, new TickLabels(axis.scale == Scale::log, 0));
     setAxisMaxMinor(id, axis.scale == Scale::log ? 9 : 0);
+    // The canvas frame is the axes' spine; a backbone beside it would draw a second line.
+    axisScaleDraw(id)->enableComponent(QwtAbstractScaleDraw::Backbone, false);
+    axisWidget(id)->setMargin(0);
+    axisWidget(id)->setSpacing(qRound(3.5 * scale_));
     axisWidget(id)->setLayoutDirection(Qt::LeftToRight);
     QPalette ap = axisWidget(id)->palette();
     ap.setColor(QPalette::WindowText, Qt::black);

@@ -194,6 +194,7 @@ TEST(NavigationToolbar, SavesPngAndJpegAtTheCanvasSizeAndReportsAFailure) {
   window.show_figure();
   QApplication::processEvents();
   const QSize size = window.canvas()->size();
+  EXPECT_EQ(size, QSize(640, 480));  // the figure's own size at 100 dpi
   recorder.save_answers = {dir.filePath("f.png"), dir.filePath("f.jpg"), dir.filePath("f.gif3"), ""};
   for (int i = 0; i < 4; ++i) window.toolbar()->save_action()->trigger();
   EXPECT_EQ(QImage(dir.filePath("f.png")).size(), size);
