@@ -117,7 +117,10 @@ TEST(FigureWindowShell, NoOwnerOutlivesItsCalculatorAndEachPressOpensOne) {
   EXPECT_NE(first->toolbar(), nullptr);
   EXPECT_EQ(figure_windows().size(), 2u);
 
+  int last_window_closed = 0;
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, calculator, [&] { ++last_window_closed; });
   calculator->close();
+  EXPECT_EQ(last_window_closed, 0);  // the figure windows keep the program running
   delete calculator;
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(first && second);
