@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <qwt_plot.h>
 
 #include "plot/figure.h"
@@ -32,6 +33,7 @@ class AxesPlot : public QwtPlot {
   void build_items(const Figure& figure);
   void apply_ranges();
   void place_legend();
+  void fit_box_to(const Ranges& ranges);
 
   Axes axes_;
   double scale_ = 1.0;  // pixels per point
@@ -40,6 +42,8 @@ class AxesPlot : public QwtPlot {
   QWidget* overlay_ = nullptr;  // texts, annotations and dimension arrows
   bool applying_ = false;
   bool widen_hidden_ = false;
+  QMargins base_margins_;
+  QMargins extra_;  // added around the canvas so equal aspect keeps the limits
 };
 
 }  // namespace corvalen::plot
