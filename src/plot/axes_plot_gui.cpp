@@ -1,6 +1,7 @@
 #include "plot/axes_plot_gui.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QFontMetrics>
 #include <cmath>
 #include <qwt_legend_data.h>
@@ -87,6 +88,34 @@ QwtText styled(const QString& text, const TextStyle& style, double k) {
   return t;
 }
 
+// Draws the texts of an axes over the whole plot, so a text reaching past the axes box shows
+// in the margin around it as the facility draws it.
+class TextOverlay : public QWidget {
+ public:
+  TextOverlay(AxesPlot* plot, double k) : QWidget(plot), plot_(plot), k_(k) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setAttribute(Qt::WA_NoSystemBackground, true);
+    setLayoutDirection(Qt::LeftToRight);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QWidget* canvas = plot_->canvas();
+    painter.translate(canvas->geometry().topLeft());
+    const QwtScaleMap xm = plot_->canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap ym = plot_->canvasMap(QwtPlot::yLeft);
+    const QRectF box = canvas->contentsRect();
+    for (const Item& item : plot_->axes().items)
+      if (drawn_above_axes(item)) draw_item(&painter, item, xm, ym, box, k_, figure_font_family());
+  }
+
+ private:
+  AxesPlot* plot_;
+  double k_;
+};
+
 }  // namespace
 
 AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
@@ -124,8 +153,8 @@ AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
   // Hidden axes take the whole figure, so texts beyond the axes box are not cut off; the ranges
   // are widened to keep the box where the facility puts it (see apply_ranges).
   widen_hidden_ = axes.axis_hidden && !figure.tight_layout && figure.axes.size() == 1;
-  if (widen_hidden_) setContentsMargins(0, 0, 0, 0);
-  else setContentsMargins(margin, margin, margin, margin);
+  base_margins_ = widen_hidden_ ? QMargins() : QMargins(margin, margin, margin, margin);
+  setContentsMargins(base_margins_);
 
   enableAxis(QwtPlot::xBottom, !axes.axis_hidden);
   enableAxis(QwtPlot::yLeft, !axes.axis_hidden);
@@ -138,6 +167,10 @@ AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
     if (axis.scale == Scale::log) setAxisScaleEngine(id, new QwtLogScaleEngine());
     setAxisScaleDraw(id, new TickLabels(axis.scale == Scale::log, 0));
     setAxisMaxMinor(id, axis.scale == Scale::log ? 9 : 0);
+    // The canvas frame is the axes' spine; a backbone beside it would draw a second line.
+    axisScaleDraw(id)->enableComponent(QwtAbstractScaleDraw::Backbone, false);
+    axisWidget(id)->setMargin(0);
+    axisWidget(id)->setSpacing(qRound(3.5 * scale_));
     axisWidget(id)->setLayoutDirection(Qt::LeftToRight);
     QPalette ap = axisWidget(id)->palette();
     ap.setColor(QPalette::WindowText, Qt::black);
@@ -189,6 +222,8 @@ void AxesPlot::build_items(const Figure&) {
       made = curve;
       label = l->label;
       label_format = l->label_format;
+    } else if (drawn_above_axes(item)) {
+      continue;
     } else {
       made = new PrimitiveItem(item, scale_, family);
       std::visit(
@@ -211,6 +246,8 @@ void AxesPlot::build_items(const Figure&) {
     made->setLegendIconSize(QSize(qRound(20 * scale_), qRound(7 * scale_)));
     made->attach(this);
   }
+  overlay_ = new TextOverlay(this, scale_);
+  overlay_->raise();
   if (!legend.empty()) {
     legend_ = new QwtPlotLegendItem();
     TextStyle ls{axes_.legend.font_size, false, Qt::black, HAlign::left, VAlign::center, 0.0,
@@ -244,7 +281,9 @@ void AxesPlot::apply_ranges() {
   if (applying_) return;
   applying_ = true;
   Ranges r = wanted_;
-  if (axes_.equal_aspect) {
+  if (axes_.equal_aspect && axes_.aspect_fit == AspectFit::box && !widen_hidden_) {
+    fit_box_to(r);
+  } else if (axes_.equal_aspect) {
     const QRect box = canvas()->contentsRect();
     r = equal_aspect_ranges(r, box.width(), box.height());
   }
@@ -253,10 +292,15 @@ void AxesPlot::apply_ranges() {
     const double dx = (r.x_max - r.x_min) / 0.775, dy = (r.y_max - r.y_min) / 0.77;
     r = {r.x_min - 0.125 * dx, r.x_max + 0.1 * dx, r.y_min - 0.11 * dy, r.y_max + 0.12 * dy};
   }
+  // As many major ticks as the axis has room for labels, as the facility's locator does.
+  const QRectF laid = plotLayout()->canvasRect();
   for (int id : {QwtPlot::xBottom, QwtPlot::yLeft}) {
     const bool x = id == QwtPlot::xBottom;
     const plot::Axis& axis = x ? axes_.x : axes_.y;
     const double lo = x ? r.x_min : r.y_min, hi = x ? r.x_max : r.y_max;
+    const double length_pt = (x ? laid.width() : laid.height()) / scale_;
+    if (length_pt > 0)
+      setAxisMaxMajor(id, std::clamp(static_cast<int>(length_pt / (10.0 * (x ? 3 : 2))), 1, 9));
     const int power = axis.scientific && axis.scale == Scale::linear
                           ? common_power(lo, hi, axis.power_low, axis.power_high)
                           : 0;
@@ -273,7 +317,37 @@ void AxesPlot::apply_ranges() {
   place_legend();
   updateAxes();
   replot();
+  overlay_->update();
   applying_ = false;
+}
+
+void AxesPlot::fit_box_to(const Ranges& r) {
+  // The canvas the layout gives with no shrinking, then the margins that leave it the ranges'
+  // shape. Measured on the layout itself, so a canvas not yet resized does not mislead it.
+  const QRect room_rect = rect().marginsRemoved(base_margins_);
+  if (room_rect.width() <= 0 || room_rect.height() <= 0) return;
+  plotLayout()->activate(this, room_rect);
+  const QRectF room = plotLayout()->canvasRect();
+  const double dx = std::fabs(r.x_max - r.x_min), dy = std::fabs(r.y_max - r.y_min);
+  QMargins extra;
+  if (room.width() > 0 && room.height() > 0 && dx > 0 && dy > 0) {
+    const double px_per_unit = std::min(room.width() / dx, room.height() / dy);
+    const int spare_w = std::max(0, static_cast<int>(std::floor(room.width() - px_per_unit * dx)));
+    const int spare_h = std::max(0, static_cast<int>(std::floor(room.height() - px_per_unit * dy)));
+    extra = QMargins(spare_w / 2, spare_h / 2, spare_w - spare_w / 2, spare_h - spare_h / 2);
+  }
+  if (extra != extra_) {
+    extra_ = extra;
+    setContentsMargins(base_margins_ + extra_);
+  }
+  updateLayout();
+}
+
+void AxesPlot::resizeEvent(QResizeEvent* event) {
+  QwtPlot::resizeEvent(event);
+  overlay_->setGeometry(rect());
+  overlay_->raise();
+  apply_ranges();
 }
 
 void AxesPlot::place_legend() {
@@ -302,7 +376,9 @@ void AxesPlot::set_left_axis_extent(int extent) {
 }
 
 bool AxesPlot::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == canvas() && event->type() == QEvent::Resize && axes_.equal_aspect) apply_ranges();
+  if (watched == canvas() && event->type() == QEvent::Resize && axes_.equal_aspect &&
+      axes_.aspect_fit == AspectFit::limits)
+    apply_ranges();
   else if (watched == canvas() && event->type() == QEvent::Resize && legend_ &&
            axes_.legend.place == LegendPlace::best)
     place_legend();

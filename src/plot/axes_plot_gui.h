@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <qwt_plot.h>
 
 #include "plot/figure.h"
@@ -26,18 +27,23 @@ class AxesPlot : public QwtPlot {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build_items(const Figure& figure);
   void apply_ranges();
   void place_legend();
+  void fit_box_to(const Ranges& ranges);
 
   Axes axes_;
   double scale_ = 1.0;  // pixels per point
   Ranges wanted_{0, 1, 0, 1};
   QwtPlotLegendItem* legend_ = nullptr;
+  QWidget* overlay_ = nullptr;  // texts, annotations and dimension arrows
   bool applying_ = false;
   bool widen_hidden_ = false;
+  QMargins base_margins_;
+  QMargins extra_;  // added around the canvas so equal aspect keeps the limits
 };
 
 }  // namespace corvalen::plot

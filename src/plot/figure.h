@@ -25,6 +25,9 @@ enum class TextFormat { plain, rich, math };
 enum class LegendPlace { best, upper_right, upper_left, lower_left, lower_right, right,
                          center_left, center_right, lower_center, upper_center, center };
 enum class Scale { linear, log };
+// How equal aspect is kept: the limits stay and the axes box shrinks to fit them (box), or the
+// box stays and the shorter range is widened about its centre (limits).
+enum class AspectFit { box, limits };
 
 // How a line or an outline is drawn. Widths are in points (1/72 inch), as the figure's dpi scales them.
 struct Stroke {
@@ -177,6 +180,7 @@ struct Axes {
   Axis x;
   Axis y;
   bool equal_aspect = false;  // one data unit is as long across as up, kept through resizes
+  AspectFit aspect_fit = AspectFit::box;
   bool axis_hidden = false;   // no frame, ticks, tick labels or axis labels
   Grid grid;
   Legend legend;

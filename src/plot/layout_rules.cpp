@@ -110,10 +110,14 @@ std::vector<Ranges> figure_limits(const Figure& figure) {
 }
 
 LegendPlace best_legend_place(const Axes& axes, const Ranges& view, double bw, double bh) {
-  const double w = view.x_max - view.x_min, h = view.y_max - view.y_min;
-  std::vector<QPointF> pts;  // in axes fractions
+  // Axes fractions, through the log of a log axis.
+  const bool log_x = axes.x.scale == Scale::log, log_y = axes.y.scale == Scale::log;
+  auto t = [](double v, bool log) { return log ? (v > 0 ? std::log10(v) : -1e300) : v; };
+  const double x0 = t(view.x_min, log_x), y0 = t(view.y_min, log_y);
+  const double w = t(view.x_max, log_x) - x0, h = t(view.y_max, log_y) - y0;
+  std::vector<QPointF> pts;
   auto add = [&](double x, double y) {
-    if (w > 0 && h > 0) pts.emplace_back((x - view.x_min) / w, (y - view.y_min) / h);
+    if (w > 0 && h > 0) pts.emplace_back((t(x, log_x) - x0) / w, (t(y, log_y) - y0) / h);
   };
   for (const Item& item : axes.items) {
     if (auto* l = std::get_if<Line>(&item)) {

@@ -119,10 +119,19 @@ void set_patch(QPainter* p, const PatchStyle& s, double k) {
 
 }  // namespace
 
+bool drawn_above_axes(const Item& item) {
+  return std::holds_alternative<Text>(item) || std::holds_alternative<Annotation>(item) ||
+         std::holds_alternative<DimensionArrow>(item);
+}
+
 void PrimitiveItem::draw(QPainter* p, const QwtScaleMap& xm, const QwtScaleMap& ym,
                          const QRectF& canvas) const {
+  draw_item(p, item_, xm, ym, canvas, scale_, family_);
+}
+
+void draw_item(QPainter* p, const Item& item_, const QwtScaleMap& xm, const QwtScaleMap& ym,
+               const QRectF& canvas, double k, const QString& family_) {
   auto px = [&](QPointF d) { return QPointF(xm.transform(d.x()), ym.transform(d.y())); };
-  const double k = scale_;
   p->save();
   p->setRenderHint(QPainter::Antialiasing, true);
   if (auto* r = std::get_if<ReferenceLine>(&item_)) {

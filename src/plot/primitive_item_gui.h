@@ -36,6 +36,13 @@ void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& 
 void draw_arrow(QPainter* painter, QPointF from, QPointF to, const ArrowStyle& arrow,
                 double points_to_pixels, bool both_heads);
 
+// Draws any item but a line in canvas pixels through the axes' maps.
+void draw_item(QPainter* painter, const Item& item, const QwtScaleMap& x_map,
+               const QwtScaleMap& y_map, const QRectF& canvas_rect, double points_to_pixels,
+               const QString& family);
+// Texts, annotations and dimension arrows are drawn above the axes, not cut off at their box.
+bool drawn_above_axes(const Item& item);
+
 // The font family every figure uses: it carries Latin, Greek and Persian glyphs.
 QString figure_font_family();
 

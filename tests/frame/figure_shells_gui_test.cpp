@@ -117,7 +117,10 @@ TEST(FigureWindowShell, NoOwnerOutlivesItsCalculatorAndEachPressOpensOne) {
   EXPECT_NE(first->toolbar(), nullptr);
   EXPECT_EQ(figure_windows().size(), 2u);
 
+  int last_window_closed = 0;
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, calculator, [&] { ++last_window_closed; });
   calculator->close();
+  EXPECT_EQ(last_window_closed, 0);  // the figure windows keep the program running
   delete calculator;
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(first && second);
@@ -194,6 +197,7 @@ TEST(NavigationToolbar, SavesPngAndJpegAtTheCanvasSizeAndReportsAFailure) {
   window.show_figure();
   QApplication::processEvents();
   const QSize size = window.canvas()->size();
+  EXPECT_EQ(size, QSize(640, 480));  // the figure's own size at 100 dpi
   recorder.save_answers = {dir.filePath("f.png"), dir.filePath("f.jpg"), dir.filePath("f.gif3"), ""};
   for (int i = 0; i < 4; ++i) window.toolbar()->save_action()->trigger();
   EXPECT_EQ(QImage(dir.filePath("f.png")).size(), size);
