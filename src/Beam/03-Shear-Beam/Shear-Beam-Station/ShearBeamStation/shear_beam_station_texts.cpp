@@ -1,6 +1,8 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
 #include "formulas/shear_check_rows.h"
 
+#include <string>
+
 namespace corvalen::ShearBeamStation {
 
 TextsTable texts() {
@@ -17,9 +19,11 @@ TextsTable texts() {
   both("L_label", "طول دهانه (L) (m):", "Span Length (L) (m):");
   both("B_c_label", "عرض ستون (B_c) (mm):", "Column Width (B_c) (mm):");
   both("L_free_label", "فاصله آزاد (L_free) (mm):", "Free Distance (L_free) (mm):");
-  both("include_label", "شامل در محاسبه؟", "Include in Calculation?");
-  fa[QStringLiteral("include_combo")] = QStringList{"بله", "خیر"};
-  en[QStringLiteral("include_combo")] = QStringList{"Yes", "No"};
+  for (const char* key : {"B_c_include", "L_free_include"}) {
+    both((std::string(key) + "_label").c_str(), "شامل در محاسبه؟", "Include in Calculation?");
+    fa[QString::fromUtf8(key) + "_combo"] = QStringList{"بله", "خیر"};
+    en[QString::fromUtf8(key) + "_combo"] = QStringList{"Yes", "No"};
+  }
   for (TextsTable::Map* m : {&fa, &en}) {
     QStringList names{"R", "Vu"};
     names += std::get<QStringList>((*m)[QStringLiteral("check_param_names")]);

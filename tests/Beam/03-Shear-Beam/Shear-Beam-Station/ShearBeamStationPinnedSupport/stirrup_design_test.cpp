@@ -4,6 +4,7 @@
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_plots.h"
+#include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_figures.h"
 #include "support/qt_printers.h"
 #include "support/result_cells.h"
 
@@ -287,4 +288,49 @@ TEST(StirrupDesign, DepthPastMidSpanLeavesNoRegions) {
   const StirrupRegionsPlot p = stirrup_regions_plot(c.plot);
   ASSERT_EQ(p.bands.size(), 1u);
   EXPECT_EQ(p.bands[0].face_name, "lightgray");
+}
+
+TEST(StirrupDesign, FiguresCarryThePlotData) {
+  const PlotValues values = calculated(kExample).plot;
+  const plot::Figure diagram = shear_diagram_figure(shear_diagram_plot(values));
+  EXPECT_DOUBLE_EQ(diagram.width_inches, plot::Figure().width_inches);
+  ASSERT_EQ(diagram.axes.size(), 1u);
+  const plot::Axes& a = diagram.axes[0];
+  const auto lines = a.all<plot::Line>();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->stroke.color, QColor(0, 0, 255));
+  ASSERT_EQ(lines[1]->y.size(), 3u);
+  EXPECT_NEAR(lines[1]->y[1], -250.2, 1e-9);
+  EXPECT_NEAR(lines[1]->x[1], 5.55, 1e-9);
+  const auto mid = a.all<plot::ReferenceLine>();
+  ASSERT_EQ(mid.size(), 1u);
+  EXPECT_EQ(mid[0]->orientation, plot::ReferenceLine::Orientation::vertical);
+  EXPECT_EQ(mid[0]->stroke.style, plot::LineStyle::dashed);
+  const auto notes = a.all<plot::Annotation>();
+  ASSERT_EQ(notes.size(), 6u);
+  EXPECT_EQ(notes[5]->text, "Vu = -288.00 kN");
+  EXPECT_TRUE(notes[5]->arrow.filled_head);
+  EXPECT_DOUBLE_EQ(notes[5]->arrow.shrink, 0.05);
+  EXPECT_EQ(a.title, "Shear Diagram");
+  EXPECT_TRUE(a.grid.shown);
+
+  const plot::Figure regions = stirrup_regions_figure(stirrup_regions_plot(values));
+  EXPECT_DOUBLE_EQ(regions.width_inches, 10);
+  EXPECT_DOUBLE_EQ(regions.height_inches, 2);
+  const plot::Axes& r = regions.axes[0];
+  EXPECT_TRUE(r.axis_hidden);
+  EXPECT_EQ(r.x.min, 0.0);
+  EXPECT_EQ(r.x.max, 6.0);
+  EXPECT_EQ(r.y.max, 1.0);
+  const auto rects = r.all<plot::Rectangle>();
+  ASSERT_EQ(rects.size(), 5u);
+  EXPECT_EQ(rects[0]->style.fill, plot::named_color("lightgray"));
+  EXPECT_EQ(rects[1]->style.fill, plot::named_color("gray"));
+  EXPECT_EQ(rects[2]->style.fill, plot::named_color("darkgray"));
+  EXPECT_EQ(rects[2]->style.edge, QColor(Qt::black));
+  const auto texts = r.all<plot::Text>();
+  ASSERT_EQ(texts.size(), 12u);
+  EXPECT_EQ(texts[0]->text, QString::fromUtf8("Φ10.0@( 100 )"));
+  EXPECT_EQ(texts[0]->style.halign, plot::HAlign::center);
+  EXPECT_DOUBLE_EQ(texts[0]->style.size, 10);
 }
