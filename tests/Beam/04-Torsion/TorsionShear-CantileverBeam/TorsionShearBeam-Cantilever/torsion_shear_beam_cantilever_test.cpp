@@ -185,3 +185,20 @@ TEST(TorsionShearBeamCantilever, ExtremeInputsFailWithoutInfinityInAnyCell) {
     }
   }
 }
+
+TEST(TorsionShearBeamCantilever, LargeSectionNeedsNoTorsionDesignAndTakesTheWholeCap) {
+  Inputs in = example();
+  in.Ln = 3, in.L = 0.5, in.qu_L = 0, in.Wd_Wall = 0, in.b = 600, in.h = 900, in.d = 800;
+  Outcome<ResultSteps> steps = calculate_loads(in, Language::en);
+  ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
+  TorsionTable t{steps.value(), texts().list(Language::en, "param_names")};
+  EXPECT_TRUE(t.calculation("Condition Check").endsWith(" : No torsion design required."));
+  EXPECT_EQ(t.value("Condition Check"), "");
+  EXPECT_EQ(t.value("S_max_Torsion"), "300");  // Ph/8 = 340: the whole-number cap
+  EXPECT_EQ(t.calculation("S_max_Torsion"), "min(300, 2720.00/8) = 300.00");
+  EXPECT_EQ(t.value("S_max_shear"), "400.00");
+  EXPECT_EQ(t.value("S_max"), "300");
+  EXPECT_EQ(t.value("S2"), "300");
+  EXPECT_EQ(t.value("S (updated)"), "300");
+  EXPECT_FALSE(t.value("Al").isEmpty());  // the torsion steel rows are still filled
+}
