@@ -133,6 +133,8 @@ void StandardFrame::build() {
   input_grid_->setSpacing(look.input_spacing >= 0 ? look.input_spacing : (two_panel ? 5 : 12));
   input_grid_->setColumnMinimumWidth(0, look.label_min_width >= 0 ? look.label_min_width : (two_panel ? 300 : 200));
   input_grid_->setColumnMinimumWidth(1, look.editor_min_width >= 0 ? look.editor_min_width : (two_panel ? 250 : 150));
+  for (int c = 0; c < static_cast<int>(look.extra_column_min_widths.size()); ++c)
+    input_grid_->setColumnMinimumWidth(2 + c, look.extra_column_min_widths[c]);
   build_input_grid();
 
   // The results panel.
@@ -242,13 +244,13 @@ void StandardFrame::build_input_grid() {
       edit->setText(input.default_text);
       entries_[input.key] = edit;
       label->setBuddy(edit);
-      input_grid_->addWidget(edit, row, 1, Qt::AlignRight);
+      input_grid_->addWidget(edit, row, 1, 1, spec_.layout_options.editor_column_span, Qt::AlignRight);
     } else {
       auto* combo = new QComboBox(input_panel_);
       combo->setObjectName(input.key + QStringLiteral("_combo"));
       options_[input.key] = combo;
       label->setBuddy(combo);
-      input_grid_->addWidget(combo, row, 1, Qt::AlignRight);
+      input_grid_->addWidget(combo, row, 1, 1, spec_.layout_options.editor_column_span, Qt::AlignRight);
     }
     next_row = row + 1;
     last_row = std::max(last_row, row);
@@ -306,7 +308,7 @@ FrameInputs StandardFrame::read_inputs() const {
   FrameInputs inputs;
   inputs.language = language_;
   for (const auto& [key, edit] : entries_)
-    if (input_visible(key)) inputs.set_field(key, edit->text());
+    if (input_read(key)) inputs.set_field(key, edit->text());
   for (const auto& [key, combo] : options_)
     inputs.set_option(key, combo->currentIndex(), combo->currentText());
   return inputs;
@@ -347,7 +349,7 @@ void StandardFrame::update_calculate_button() {
   bool all_numbers = true;
   bool all_positive = true;
   for (const InputSpec& input : spec_.inputs) {
-    if (input.kind != InputSpec::Kind::field || !input_visible(input.key)) continue;
+    if (input.kind != InputSpec::Kind::field || !input_read(input.key)) continue;
     const InputNumber n = parse_input_number(entry(input.key)->text());
     if (n.kind == InputNumber::Kind::invalid) all_numbers = false;
     if (input.required && !n.is_positive()) all_positive = false;
@@ -355,7 +357,11 @@ void StandardFrame::update_calculate_button() {
   const bool can_calculate = all_numbers && all_positive && extra_gate(read_inputs());
   calculate_button_->setEnabled(can_calculate);
   if (export_button_) export_button_->setEnabled(all_numbers && results_table_data_.has_value());
+  on_gate_updated(all_numbers);
 }
+
+bool StandardFrame::input_read(const QString& key) const { return input_visible(key); }
+void StandardFrame::on_gate_updated(bool) {}
 
 void StandardFrame::calculate_button_pushed() {
   Outcome<ResultSteps> outcome = compute(read_inputs());

@@ -133,6 +133,8 @@ struct LayoutSpec {
   int label_min_width = -1, editor_min_width = -1;  // 200, 150; two-panel 300, 250
   int button_column = 1;                      // 0: in the label column, aligned left
   int first_button_row = -1;                  // Calculate's grid row; -1: after the last input
+  int editor_column_span = 1;                 // grid columns an editor or option list spans from column 1
+  std::vector<int> extra_column_min_widths;   // minimum widths of grid columns 2, 3, ...
 };
 
 // A further button of the calculator (a plot, a drawing), placed between Calculate and Export;
@@ -224,6 +226,12 @@ class StandardFrame : public QMainWindow {
   virtual void show_failure(const Failure& failure);
   // The sheets Export writes; by default one sheet of the kept texts.
   virtual std::vector<WorkbookSheet> export_sheets() const;
+  // Whether a field is read (gated and handed to the computation); by default while it is shown.
+  // A calculator whose field is shown but switched off by an option says so here.
+  virtual bool input_read(const QString& key) const;
+  // The last step of every gate: `inputs_are_numbers` is false while a read field holds a text
+  // that is not a number. A calculator gates its further buttons here.
+  virtual void on_gate_updated(bool inputs_are_numbers);
 
   // Pieces for derived windows.
   QGridLayout* input_grid() const { return input_grid_; }
