@@ -159,3 +159,17 @@ TEST(OverlapLengthWindow, LanguageSwitchKeepsTheChoicesAndExportReadsBack) {
   EXPECT_EQ(rows[2][3].toString(), "500.00");
   EXPECT_EQ(rows[2][5].toString(), "9-21-4-5");
 }
+
+TEST(OverlapLengthWindow, AnUnreadableNumberPastTheGateShowsItsOwnDescription) {
+  RecordingDialogs dialogs;
+  OverlapLengthGUI w;
+  type_example(w);
+  retype(w.entry("Ld"), "abc");
+  ASSERT_FALSE(w.calculate_button()->isEnabled());
+  w.calculate_button_pushed();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
+  EXPECT_EQ(dialogs.messages[0].title, u("خطا"));
+  EXPECT_EQ(dialogs.messages[0].text, "could not convert string to float: 'abc'");
+  EXPECT_FALSE(w.results_table_data().has_value());
+}

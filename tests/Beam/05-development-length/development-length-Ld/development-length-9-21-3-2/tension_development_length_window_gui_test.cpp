@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,4 +223,26 @@ TEST(TensionDevelopmentLengthWindow, AFailureKeepsTheRowsAndDropsTheResults) {
   EXPECT_FALSE(w.results_table_data().has_value());
   EXPECT_FALSE(w.export_button()->isEnabled());
   EXPECT_TRUE(w.calculate_button()->isEnabled());
+}
+
+// For looking, not asserting: the window after a calculation with the Ktr inputs shown.
+TEST(TensionDevelopmentLengthWindow, RenderAfterCalculation) {
+  const QString folder = qEnvironmentVariable("CORVALEN_RENDER_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "set CORVALEN_RENDER_DIR to render";
+  RecordingDialogs dialogs;
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  {
+    DevelopmentLengthGUI w;
+    type_defaults_example(w);
+    w.option("ktr_option")->setCurrentIndex(1);
+    type_fields(w, {{"ds", "10"}, {"n_s", "2"}, {"S", "150"}, {"n", "4"}});
+    w.calculate_button()->click();
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(folder + "/development_length_calculated_fa.png");
+    w.language_combo()->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.grab().save(folder + "/development_length_calculated_en.png");
+  }
+  QApplication::setLayoutDirection(Qt::LeftToRight);
 }
