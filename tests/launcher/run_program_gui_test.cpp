@@ -346,3 +346,19 @@ TEST(TopBarButtons, OwnFontIsOpenSansElevenPointBold) {
   }
   qApp->setStyleSheet(sheet);
 }
+
+TEST_F(RunProgram, AWindowThatShowsItselfKeepsItsContentBelowTheBar) {
+  ScopedWindowRegistration footing{"Fundation/01-Wall Footings", "WallFoothing", [] {
+    auto* window = new TestCalculator(Layout::grid);
+    window->show();
+    return window;
+  }};
+  menu->run_program(entry("WallFoothing"));
+  TestCalculator* window = TestCalculator::last;
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_NE(top_bar_of(window), nullptr);
+  EXPECT_TRUE(window->first->isVisible());
+  EXPECT_TRUE(window->second->isVisible());
+  window->close();
+}
