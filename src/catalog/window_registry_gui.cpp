@@ -22,6 +22,13 @@ const WindowFactory* find_window(const QString& folder_path, const QString& file
   return it == registry().end() ? nullptr : &it->second;
 }
 
+std::vector<WindowRegistration> registered_windows() {
+  std::vector<WindowRegistration> out;
+  out.reserve(registry().size());
+  for (const auto& [key, factory] : registry()) out.push_back({key.first, key.second, factory});
+  return out;
+}
+
 ScopedWindowRegistration::ScopedWindowRegistration(QString folder_path, QString file_name,
                                                    WindowFactory factory)
     : folder_path_(std::move(folder_path)), file_name_(std::move(file_name)) {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace corvalen {
 
@@ -13,6 +14,14 @@ using WindowFactory = std::function<QMainWindow*()>;
 void register_window(const QString& folder_path, const QString& file_name, WindowFactory factory);
 // The factory of an entry, or nullptr when its calculator is not built.
 const WindowFactory* find_window(const QString& folder_path, const QString& file_name);
+
+// Every registered window, ordered by folder path and file name (for tests that walk them all).
+struct WindowRegistration {
+  QString folder_path;
+  QString file_name;
+  WindowFactory factory;
+};
+std::vector<WindowRegistration> registered_windows();
 
 // Registers a window for a test and restores what was there when it goes out of scope.
 class ScopedWindowRegistration {

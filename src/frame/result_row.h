@@ -21,10 +21,12 @@ struct ResultRow {
 
 // What a computation hands the frame: rows in order and the warnings to show, in order.
 // A stopping warning shows its boxes and leaves the table empty.
+// Informations are shown after the warnings, each in an "Information" / "اطلاعات" box.
 struct ResultSteps {
   std::vector<ResultRow> rows;
   QStringList warnings;
   bool stopped = false;
+  QStringList informations;
 };
 
 // The rows of the last successful calculation, kept for Export.

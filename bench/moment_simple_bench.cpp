@@ -1,0 +1,48 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "Beam/02-Mn-Simple/Moment-Simple/moment_simple.h"
+#include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_window_gui.h"
+#include "support/recording_dialogs_gui.h"
+
+using namespace corvalen;
+using namespace corvalen::MomentSimple;
+
+static MnInput example() {
+  MnInput in;
+  in.b = 300;
+  in.d = 500;
+  in.d_bar = 20;
+  in.n_bar = 4;
+  in.fc = 25;
+  in.fy = 400;
+  in.Es = 200000;
+  in.member_type = QStringLiteral("Spiral");
+  return in;
+}
+
+static void BM_MomentSimpleComputation(benchmark::State& state) {
+  const MnInput in = example();
+  for (auto _ : state) benchmark::DoNotOptimize(calculate_mn(in, Language::en));
+}
+BENCHMARK(BM_MomentSimpleComputation);
+
+static void BM_MomentSimpleCalculateThroughWindow(benchmark::State& state) {
+  corvalen::testing::RecordingDialogs dialogs;
+  MnCalcGUI w;
+  const std::pair<const char*, const char*> values[] = {
+      {"b", "300"}, {"d", "500"}, {"d_bar", "20"}, {"n_bar", "4"}, {"fc", "25"}, {"fy", "400"}};
+  for (const auto& [key, value] : values) w.entry(key)->setText(value);
+  for (auto _ : state) w.calculate_button()->click();
+}
+BENCHMARK(BM_MomentSimpleCalculateThroughWindow);
+
+static void BM_MomentSimpleOpenWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto w = std::make_unique<MnCalcGUI>();
+    benchmark::DoNotOptimize(w.get());
+  }
+}
+BENCHMARK(BM_MomentSimpleOpenWindow);

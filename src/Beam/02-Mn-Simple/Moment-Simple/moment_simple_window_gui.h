@@ -1,0 +1,18 @@
+#pragma once
+
+#include "frame/standard_frame_gui.h"
+
+namespace corvalen::MomentSimple {
+
+// The Moment-Simple calculator: the standard frame with its fields, options and rows.
+class MnCalcGUI : public StandardFrame {
+  Q_OBJECT
+
+ public:
+  explicit MnCalcGUI(QWidget* parent = nullptr);
+};
+
+// The frame declaration of the calculator.
+FrameSpec moment_simple_spec();
+
+}  // namespace corvalen::MomentSimple

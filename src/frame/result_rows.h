@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "frame/result_row.h"
+#include "frame/result_value.h"
+
+namespace corvalen {
+
+// A result row from its parts; the value goes through format_value.
+inline ResultRow make_row(int param, QString formula, QString calculation, const ResultValue& value,
+                          QString unit = {}, QStringList extra = {}) {
+  ResultRow row;
+  row.param = param;
+  row.formula = std::move(formula);
+  row.calculation = std::move(calculation);
+  row.value = format_value(value);
+  row.unit = std::move(unit);
+  row.extra = std::move(extra);
+  return row;
+}
+
+// The cells of a row in column order, padded with empty texts to `columns`.
+QStringList row_cells(const ResultRow& row, const QStringList& param_names, int columns);
+
+}  // namespace corvalen

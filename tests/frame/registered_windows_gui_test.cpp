@@ -1,0 +1,144 @@
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <memory>
+
+#include "catalog/window_registry_gui.h"
+#include "frame/standard_frame_gui.h"
+#include "support/qt_printers.h"
+#include "support/recording_dialogs_gui.h"
+#include "support/typing_gui.h"
+
+using namespace corvalen;
+
+// Contracts every registered calculator window keeps, walked over the registry.
+namespace {
+
+QString entry_name(const WindowRegistration& r) { return r.folder_path + "/" + r.file_name; }
+
+// The labels whose buddy a widget is.
+QLabel* buddy_label_of(QMainWindow& window, QWidget* w) {
+  for (QLabel* label : window.findChildren<QLabel*>())
+    if (label->buddy() == w) return label;
+  return nullptr;
+}
+
+bool is_inner_part(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QTabBar*>(p) || qobject_cast<QComboBox*>(p)) return true;
+  return false;
+}
+
+QString accessible_name(QWidget* w) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+bool labelled_by(QWidget* w, QLabel* label) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  if (!iface) return false;
+  for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+    if (other->object() == label) return true;
+  return false;
+}
+
+// Every language a window offers: its language list's items, or the one it starts in.
+int language_count(QMainWindow& window) {
+  auto* combo = window.findChild<QComboBox*>(QStringLiteral("language_combo"));
+  return combo ? combo->count() : 1;
+}
+
+void choose_language(QMainWindow& window, int index) {
+  if (auto* combo = window.findChild<QComboBox*>(QStringLiteral("language_combo"))) combo->setCurrentIndex(index);
+}
+
+}  // namespace
+
+TEST(RegisteredWindows, RegistryListsTheReferenceCalculator) {
+  bool found = false;
+  for (const WindowRegistration& r : registered_windows())
+    found = found || (r.folder_path == "Beam/02-Mn-Simple" && r.file_name == "Moment-Simple");
+  EXPECT_TRUE(found);
+}
+
+TEST(RegisteredWindows, EveryControlHasAnAccessibleNameInEveryLanguage) {
+  corvalen::testing::RecordingDialogs dialogs;
+  for (const WindowRegistration& r : registered_windows()) {
+    std::unique_ptr<QMainWindow> window(r.factory());
+    for (int language = 0; language < language_count(*window); ++language) {
+      choose_language(*window, language);
+      const std::string where = entry_name(r).toStdString() + " language " + std::to_string(language);
+      int checked = 0;
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w);
+        if (!control || !w->isVisibleTo(window.get()) || is_inner_part(w)) continue;
+        const QString name = accessible_name(w);
+        ++checked;
+        if (qEnvironmentVariableIsSet("CORVALEN_PRINT_NAMES"))
+          std::printf("%s %s: %s\n", w->metaObject()->className(), qPrintable(w->objectName()), qPrintable(name));
+        EXPECT_FALSE(name.trimmed().isEmpty()) << where << ": " << w->metaObject()->className() << " "
+                                               << w->objectName().toStdString() << " has no accessible name";
+        QLabel* label = buddy_label_of(*window, w);
+        if (qobject_cast<QLineEdit*>(w)) {
+          ASSERT_NE(label, nullptr) << where << ": field " << w->objectName().toStdString() << " has no label buddy";
+          EXPECT_EQ(name, label->text()) << where << ": " << w->objectName().toStdString();
+        }
+        if (qobject_cast<QComboBox*>(w)) {
+          if (label) {
+            EXPECT_TRUE(labelled_by(w, label)) << where << ": option list " << w->objectName().toStdString();
+          } else {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << where << ": option list " << w->objectName().toStdString()
+                                                        << " has neither a label nor an accessible name";
+          }
+        }
+      }
+      EXPECT_GT(checked, 0) << where;
+    }
+  }
+}
+
+TEST(RegisteredWindows, StandardFramesKeepTheirTextsAndGateContracts) {
+  corvalen::testing::RecordingDialogs dialogs;
+  int frames = 0;
+  for (const WindowRegistration& r : registered_windows()) {
+    std::unique_ptr<QMainWindow> window(r.factory());
+    auto* frame = dynamic_cast<StandardFrame*>(window.get());
+    if (!frame) continue;
+    ++frames;
+    const std::string where = entry_name(r).toStdString();
+    EXPECT_EQ(frame->spec().texts.unmatched_keys(), QStringList()) << where;
+    EXPECT_TRUE(frame->language() == Language::fa) << where << " starts in Persian";
+    // Every declared input has its texts in both languages, and the table its headers.
+    for (Language language : {Language::fa, Language::en}) {
+      for (const InputSpec& input : frame->spec().inputs) {
+        EXPECT_TRUE(frame->spec().texts.contains(language, input.key + "_label")) << where << " " << input.key.toStdString();
+        if (input.kind == InputSpec::Kind::option) {
+          EXPECT_FALSE(frame->spec().texts.list(language, input.key + "_combo").isEmpty()) << where << " " << input.key.toStdString();
+        }
+      }
+      EXPECT_EQ(frame->text_list(language, "table_headers").size(), frame->results_table()->columnCount()) << where;
+    }
+    // "abc" in any shown field closes the gate, whatever the others hold.
+    for (const auto& [key, edit] : frame->entries()) {
+      if (!frame->input_visible(key)) continue;
+      const QString before = edit->text();
+      corvalen::testing::retype(edit, "abc");
+      EXPECT_FALSE(frame->calculate_button()->isEnabled()) << where << ": abc in " << key.toStdString();
+      if (frame->export_button()) {
+        EXPECT_FALSE(frame->export_button()->isEnabled()) << where << ": abc in " << key.toStdString();
+      }
+      edit->setText(before);
+    }
+  }
+  EXPECT_GE(frames, 1);
+}

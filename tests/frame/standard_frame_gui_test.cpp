@@ -1,0 +1,229 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "frame/math_guard.h"
+#include "frame/number_text.h"
+#include "frame/result_rows.h"
+#include "frame/standard_frame_gui.h"
+#include "support/qt_printers.h"
+#include "support/recording_dialogs_gui.h"
+#include "support/typing_gui.h"
+#include "support/xlsx_reader.h"
+
+using namespace corvalen;
+using corvalen::testing::RecordingDialogs;
+using corvalen::testing::retype;
+
+// The frame's options and hooks on a small calculator of its own: x / y with a mode list that
+// shows either y or z, a further button, and information boxes.
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+TextsTable ratio_texts() {
+  return TextsTable(
+      {{"window_title", u("نسبت")},
+       {"x_label", u("x:")},
+       {"y_label", u("y:")},
+       {"z_label", u("z:")},
+       {"mode_label", u("حالت:")},
+       {"mode_combo", QStringList{u("با y"), u("با z")}},
+       {"plot_button", u("نمودار")},
+       {"table_headers", QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد")}},
+       {"param_names", QStringList{u("نسبت"), u("معکوس")}},
+       {"info_small", u("نسبت کوچک است")}},
+      {{"window_title", u("Ratio")},
+       {"x_label", u("x:")},
+       {"y_label", u("y:")},
+       {"z_label", u("z:")},
+       {"mode_label", u("Mode:")},
+       {"mode_combo", QStringList{u("With y"), u("With z")}},
+       {"plot_button", u("Plot")},
+       {"table_headers", QStringList{u("Parameter"), u("Formula"), u("Calculation"), u("Value"), u("Unit")}},
+       {"param_names", QStringList{u("Ratio"), u("Inverse")}},
+       {"info_small", u("The ratio is small")}});
+}
+
+Outcome<ResultSteps> ratio(const FrameInputs& in) {
+  return guarded([&] {
+    const bool with_z = in.option_index("mode") == 1;
+    const double divisor = in.number(with_z ? "z" : "y");
+    const double r = checked_div(in.number("x"), divisor);
+    ResultSteps steps;
+    steps.rows.push_back(make_row(0, "r = x / y", qformat("r = {:.2f} / {:.2f}", in.number("x"), divisor), r));
+    if (r < 1) {
+      steps.rows.push_back(make_row(1, "1 / r", "", checked_div(1.0, r), "", {}));
+      steps.informations << ratio_texts().text(in.language, "info_small");
+    }
+    return steps;
+  });
+}
+
+FrameSpec ratio_spec() {
+  FrameSpec spec;
+  spec.folder_path = "Test/Ratio";
+  spec.texts = ratio_texts();
+  spec.inputs = {InputSpec::field("x"), InputSpec::option("mode"), InputSpec::field("y"),
+                 InputSpec::field("z").at_row(2), InputSpec::optional_field("note")};
+  spec.buttons = {ButtonSpec{"plot_button"}};
+  spec.table = TableSpec{3, {150, 200, 250, 100, 60}, 800};
+  spec.failure_display = FailureDisplay::empty_table;
+  spec.export_headers = ExportHeaders::current_language;
+  spec.compute = ratio;
+  return spec;
+}
+
+class RatioWindow : public StandardFrame {
+ public:
+  explicit RatioWindow(FrameSpec spec = ratio_spec()) : StandardFrame(std::move(spec)) { show_mode(0); }
+  int language_changes = 0;
+
+ protected:
+  void on_option_changed(const QString& key, int index) override {
+    if (key == "mode") show_mode(index);
+  }
+  void on_language_changed() override { ++language_changes; }
+
+ private:
+  void show_mode(int index) {
+    set_input_visible("y", index == 0);
+    set_input_visible("z", index == 1);
+  }
+};
+
+QString cell(const StandardFrame& w, int row, int col) {
+  const QTableWidgetItem* item = w.results_table()->item(row, col);
+  return item ? item->text() : QString("<none>");
+}
+
+}  // namespace
+
+TEST(StandardFrame, HiddenFieldsAreNeitherGatedNorRead) {
+  RecordingDialogs dialogs;
+  RatioWindow w;
+  EXPECT_FALSE(w.input_visible("z"));
+  retype(w.entry("x"), "1");
+  retype(w.entry("y"), "4");
+  EXPECT_TRUE(w.calculate_button()->isEnabled());
+  retype(w.entry("z"), "abc");  // hidden: no effect
+  EXPECT_TRUE(w.calculate_button()->isEnabled());
+  w.option("mode")->setCurrentIndex(1);
+  EXPECT_TRUE(w.input_visible("z"));
+  EXPECT_FALSE(w.input_visible("y"));
+  EXPECT_FALSE(w.calculate_button()->isEnabled());
+  retype(w.entry("z"), "2");
+  EXPECT_TRUE(w.calculate_button()->isEnabled());
+  EXPECT_FALSE(w.read_inputs().has_field("y"));
+  // The optional field may stay empty, but not hold a non-number.
+  retype(w.entry("note"), "x");
+  EXPECT_FALSE(w.calculate_button()->isEnabled());
+  retype(w.entry("note"), "");
+  EXPECT_TRUE(w.calculate_button()->isEnabled());
+  w.calculate_button()->click();
+  EXPECT_EQ(cell(w, 0, 2), "r = 1.00 / 2.00");
+}
+
+TEST(StandardFrame, RowCountFollowsTheResultAndInformationsAreShown) {
+  RecordingDialogs dialogs;
+  RatioWindow w;
+  EXPECT_EQ(w.results_table()->rowCount(), 3);
+  EXPECT_EQ(w.results_table()->columnCount(), 5);
+  EXPECT_EQ(w.results_table()->width(), 800);
+  retype(w.entry("x"), "8");
+  retype(w.entry("y"), "2");
+  w.calculate_button()->click();
+  EXPECT_EQ(w.results_table()->rowCount(), 1);
+  EXPECT_TRUE(dialogs.messages.empty());
+  retype(w.entry("x"), "1");
+  w.calculate_button()->click();
+  EXPECT_EQ(w.results_table()->rowCount(), 2);
+  EXPECT_EQ(cell(w, 1, 0), u("معکوس"));
+  EXPECT_EQ(cell(w, 1, 3), "2.00");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::information);
+  EXPECT_EQ(dialogs.messages[0].title, u("اطلاعات"));
+  EXPECT_EQ(dialogs.messages[0].text, u("نسبت کوچک است"));
+}
+
+TEST(StandardFrame, FailureCanEmptyTheTableInsteadOfAnErrorRow) {
+  RecordingDialogs dialogs;
+  RatioWindow w;
+  retype(w.entry("x"), "1");
+  retype(w.entry("y"), "1e-320");  // a positive number whose quotient overflows
+  w.calculate_button()->click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
+  EXPECT_EQ(w.results_table()->rowCount(), 0);
+  EXPECT_FALSE(w.results_table_data().has_value());
+  EXPECT_FALSE(w.export_button()->isEnabled());
+}
+
+TEST(StandardFrame, FurtherButtonsAndTheirTexts) {
+  RatioWindow w;
+  ASSERT_NE(w.button("plot_button"), nullptr);
+  EXPECT_FALSE(w.button("plot_button")->isEnabled());
+  EXPECT_EQ(w.button("plot_button")->text(), u("نمودار"));
+  w.language_combo()->setCurrentIndex(1);
+  EXPECT_EQ(w.button("plot_button")->text(), "Plot");
+  EXPECT_EQ(w.language_changes, 1);
+  // Texts the calculator leaves out come from the frame.
+  EXPECT_EQ(w.calculate_button()->text(), "Calculate");
+  EXPECT_EQ(w.tab_widget()->tabText(0), "Inputs");
+}
+
+TEST(StandardFrame, LanguageSwitchKeepsTheChosenModeAndItsFields) {
+  RecordingDialogs dialogs;
+  RatioWindow w;
+  w.option("mode")->setCurrentIndex(1);
+  w.language_combo()->setCurrentIndex(1);
+  EXPECT_EQ(w.option("mode")->currentIndex(), 1);
+  EXPECT_EQ(w.option("mode")->currentText(), "With z");
+  EXPECT_TRUE(w.input_visible("z"));
+  EXPECT_FALSE(w.input_visible("y"));
+}
+
+TEST(StandardFrame, ExportUnderTheCurrentLanguageHeadersWhenAsked) {
+  RecordingDialogs dialogs;
+  QTemporaryDir folder;
+  RatioWindow w;
+  retype(w.entry("x"), "8");
+  retype(w.entry("y"), "2");
+  w.calculate_button()->click();
+  w.language_combo()->setCurrentIndex(1);
+  dialogs.save_answers.push_back(folder.filePath("ratio.xlsx"));
+  w.export_button()->click();
+  const auto book = corvalen::testing::read_xlsx(folder.filePath("ratio.xlsx"));
+  ASSERT_TRUE(book.ok) << book.error.toStdString();
+  EXPECT_EQ(book.sheets[0].rows[0][0].toString(), "Parameter");
+  EXPECT_EQ(book.sheets[0].rows[1][0].toString(), u("نسبت"));  // the rows stay as calculated
+  EXPECT_TRUE(book.sheets[0].right_to_left);
+}
+
+TEST(StandardFrame, WithoutExportAndInTheTwoPanelLayout) {
+  FrameSpec spec = ratio_spec();
+  spec.has_export = false;
+  spec.layout = FrameLayout::scrolling_two_panel;
+  spec.table = TableSpec{10, {150, 200, 250, 100, 100, 100, 200}, 800};
+  spec.texts = TextsTable(
+      [] { auto m = ratio_texts().map(Language::fa); m["table_headers"] = QStringList{"1", "2", "3", "4", "5", "6", "7"}; return m; }(),
+      [] { auto m = ratio_texts().map(Language::en); m["table_headers"] = QStringList{"1", "2", "3", "4", "5", "6", "7"}; return m; }());
+  RatioWindow w(spec);
+  EXPECT_EQ(w.export_button(), nullptr);
+  EXPECT_EQ(w.guide_image(), nullptr);
+  EXPECT_EQ(w.results_table()->columnCount(), 7);
+  EXPECT_EQ(w.results_table()->columnWidth(6), 200);
+  EXPECT_EQ(w.geometry().size(), QSize(1600, 800));
+  EXPECT_EQ(w.findChildren<QScrollArea*>().size(), 2);
+  retype(w.entry("x"), "8");
+  retype(w.entry("y"), "2");
+  w.calculate_button()->click();
+  EXPECT_EQ(cell(w, 0, 6), "");
+}

@@ -1,0 +1,273 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+// Paints the guide pictures the calculators look up in <data folder>/<folder path>/Guide-Pic.
+// A new picture is one more entry in pictures(): its folder, its file name and a painter.
+
+namespace {
+
+constexpr int kWidth = 700;
+constexpr int kHeight = 500;
+
+const QColor kConcrete(0xE5, 0xE7, 0xEB);
+const QColor kOutline(0x11, 0x18, 0x27);
+const QColor kSteel(0x37, 0x41, 0x51);
+const QColor kStirrup(0x6B, 0x72, 0x80);
+const QColor kDimension(0x25, 0x63, 0xEB);
+const QColor kAccent(0x10, 0xB9, 0x81);
+
+QFont label_font(int pixels = 30, bool bold = true) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void text_at(QPainter& p, QPointF centre, const QString& text, int pixels = 30, QColor colour = kDimension) {
+  p.save();
+  p.setFont(label_font(pixels));
+  p.setPen(colour);
+  const QRectF box(centre.x() - 300, centre.y() - 20, 600, 40);
+  p.drawText(box, Qt::AlignCenter, text);
+  p.restore();
+}
+
+void arrow_head(QPainter& p, QPointF tip, QPointF from) {
+  const double angle = std::atan2(tip.y() - from.y(), tip.x() - from.x());
+  const double size = 11, spread = 0.4;
+  QPainterPath head;
+  head.moveTo(tip);
+  head.lineTo(tip.x() - size * std::cos(angle - spread), tip.y() - size * std::sin(angle - spread));
+  head.lineTo(tip.x() - size * std::cos(angle + spread), tip.y() - size * std::sin(angle + spread));
+  head.closeSubpath();
+  p.fillPath(head, kDimension);
+}
+
+// A dimension line between two points with arrows at both ends and its label beside the middle.
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, QPointF label_offset) {
+  p.save();
+  p.setPen(QPen(kDimension, 2.5));
+  p.drawLine(a, b);
+  arrow_head(p, a, b);
+  arrow_head(p, b, a);
+  text_at(p, (a + b) / 2 + label_offset, label);
+  p.restore();
+}
+
+// A thin extension line from the outline to the dimension line.
+void extension(QPainter& p, QPointF a, QPointF b) {
+  p.save();
+  p.setPen(QPen(kDimension, 1, Qt::DashLine));
+  p.drawLine(a, b);
+  p.restore();
+}
+
+void concrete(QPainter& p, const QPainterPath& outline) {
+  p.save();
+  p.fillPath(outline, kConcrete);
+  p.setPen(QPen(kOutline, 3));
+  p.drawPath(outline);
+  p.restore();
+}
+
+void stirrup(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setPen(QPen(kStirrup, 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r, 12, 12);
+  p.restore();
+}
+
+// `count` bars of radius r evenly spread between x0 and x1 at height y.
+void bars(QPainter& p, double x0, double x1, double y, int count, double r) {
+  p.save();
+  p.setPen(QPen(kOutline, 1.5));
+  p.setBrush(kSteel);
+  for (int i = 0; i < count; ++i) {
+    const double x = count == 1 ? (x0 + x1) / 2 : x0 + (x1 - x0) * i / (count - 1);
+    p.drawEllipse(QPointF(x, y), r, r);
+  }
+  p.restore();
+}
+
+QPainterPath rectangle(const QRectF& r) {
+  QPainterPath path;
+  path.addRect(r);
+  return path;
+}
+
+// A rectangular section with one layer of tension bars: b, h, d, the bars and the cover.
+void paint_beam_section(QPainter& p) {
+  const QRectF s(200, 62, 240, 350);
+  concrete(p, rectangle(s));
+  const double cover = 28;
+  stirrup(p, s.adjusted(cover, cover, -cover, -cover));
+  const double bar_r = 13, bar_y = s.bottom() - cover - 8 - bar_r;
+  bars(p, s.left() + cover + 8 + bar_r, s.right() - cover - 8 - bar_r, bar_y, 4, bar_r);
+
+  // b below, h on the left, d on the right down to the bars' centre.
+  extension(p, s.bottomLeft(), s.bottomLeft() + QPointF(0, 40));
+  extension(p, s.bottomRight(), s.bottomRight() + QPointF(0, 40));
+  dimension(p, s.bottomLeft() + QPointF(0, 32), s.bottomRight() + QPointF(0, 32), QStringLiteral("b"), {0, 22});
+  extension(p, s.topLeft(), s.topLeft() - QPointF(50, 0));
+  extension(p, s.bottomLeft(), s.bottomLeft() - QPointF(50, 0));
+  dimension(p, s.topLeft() - QPointF(40, 0), s.bottomLeft() - QPointF(40, 0), QStringLiteral("h"), {-26, 0});
+  extension(p, s.topRight(), s.topRight() + QPointF(60, 0));
+  extension(p, QPointF(s.right() - cover, bar_y), QPointF(s.right() + 60, bar_y));
+  dimension(p, s.topRight() + QPointF(50, 0), QPointF(s.right() + 50, bar_y), QStringLiteral("d"), {24, 0});
+  // The cover, from the bottom face to the stirrup.
+  dimension(p, QPointF(s.right() + 110, s.bottom() - cover), QPointF(s.right() + 110, s.bottom()),
+            QStringLiteral("cover"), {62, 0});
+  extension(p, QPointF(s.right() - cover, s.bottom() - cover), QPointF(s.right() + 120, s.bottom() - cover));
+  extension(p, s.bottomRight(), s.bottomRight() + QPointF(120, 0));
+  text_at(p, QPointF(s.center().x(), bar_y - 44), QStringLiteral("n_bar × d_bar"), 22, kSteel);
+}
+
+// A rectangular section with tension bars and compression bars: adds d' and the top bars.
+void paint_beam_top_bottom(QPainter& p) {
+  const QRectF s(200, 62, 240, 350);
+  concrete(p, rectangle(s));
+  const double cover = 28;
+  stirrup(p, s.adjusted(cover, cover, -cover, -cover));
+  const double bar_r = 13, bottom_y = s.bottom() - cover - 8 - bar_r;
+  const double top_r = 10, top_y = s.top() + cover + 8 + top_r;
+  bars(p, s.left() + cover + 8 + bar_r, s.right() - cover - 8 - bar_r, bottom_y, 4, bar_r);
+  bars(p, s.left() + cover + 8 + top_r, s.right() - cover - 8 - top_r, top_y, 2, top_r);
+
+  extension(p, s.bottomLeft(), s.bottomLeft() + QPointF(0, 40));
+  extension(p, s.bottomRight(), s.bottomRight() + QPointF(0, 40));
+  dimension(p, s.bottomLeft() + QPointF(0, 32), s.bottomRight() + QPointF(0, 32), QStringLiteral("b"), {0, 22});
+  extension(p, s.topRight(), s.topRight() + QPointF(120, 0));
+  extension(p, QPointF(s.right() - cover, bottom_y), QPointF(s.right() + 60, bottom_y));
+  dimension(p, s.topRight() + QPointF(50, 0), QPointF(s.right() + 50, bottom_y), QStringLiteral("d"), {24, 0});
+  extension(p, QPointF(s.right() - cover, top_y), QPointF(s.right() + 120, top_y));
+  dimension(p, s.topRight() + QPointF(110, 0), QPointF(s.right() + 110, top_y), QStringLiteral("d'"), {26, 0});
+  text_at(p, QPointF(s.center().x(), bottom_y - 44), QStringLiteral("n_bar × d_bar"), 22, kSteel);
+  text_at(p, QPointF(s.center().x(), top_y + 40), QStringLiteral("n_bar' × d_bar'"), 22, kSteel);
+}
+
+// A T-section: flange width be, flange thickness hf, web width bw, depth d and the bars.
+void paint_t_shape(QPainter& p) {
+  const double top = 100, flange = 80, bottom = 430;
+  const double left = 110, right = 590, web_left = 280, web_right = 420;
+  QPainterPath t;
+  t.moveTo(left, top);
+  t.lineTo(right, top);
+  t.lineTo(right, top + flange);
+  t.lineTo(web_right, top + flange);
+  t.lineTo(web_right, bottom);
+  t.lineTo(web_left, bottom);
+  t.lineTo(web_left, top + flange);
+  t.lineTo(left, top + flange);
+  t.closeSubpath();
+  concrete(p, t);
+  const double cover = 24;
+  stirrup(p, QRectF(web_left + cover, top + cover, web_right - web_left - 2 * cover, bottom - top - 2 * cover));
+  const double bar_r = 12, bar_y = bottom - cover - 8 - bar_r;
+  bars(p, web_left + cover + 8 + bar_r, web_right - cover - 8 - bar_r, bar_y, 3, bar_r);
+
+  extension(p, QPointF(left, top), QPointF(left, top - 24));
+  extension(p, QPointF(right, top), QPointF(right, top - 24));
+  dimension(p, QPointF(left, top - 16), QPointF(right, top - 16), QStringLiteral("be"), {0, -20});
+  extension(p, QPointF(web_left, bottom), QPointF(web_left, bottom + 40));
+  extension(p, QPointF(web_right, bottom), QPointF(web_right, bottom + 40));
+  dimension(p, QPointF(web_left, bottom + 32), QPointF(web_right, bottom + 32), QStringLiteral("bw"), {0, 22});
+  extension(p, QPointF(left, top + flange), QPointF(left - 40, top + flange));
+  extension(p, QPointF(left, top), QPointF(left - 40, top));
+  dimension(p, QPointF(left - 30, top), QPointF(left - 30, top + flange), QStringLiteral("hf"), {-28, 0});
+  extension(p, QPointF(right, top), QPointF(right + 50, top));
+  extension(p, QPointF(web_right - cover, bar_y), QPointF(right + 50, bar_y));
+  dimension(p, QPointF(right + 40, top), QPointF(right + 40, bar_y), QStringLiteral("d"), {24, 0});
+  text_at(p, QPointF((web_left + web_right) / 2, bar_y - 42), QStringLiteral("As"), 22, kSteel);
+}
+
+// Beams under a slab: web width bw, clear spacing Sw, slab thickness hf and the effective width be.
+void paint_effective_width(QPainter& p) {
+  const double slab_top = 150, hf = 50, web_bottom = 360, bw = 80;
+  const double webs[] = {90, 310, 530};  // left faces of three webs
+  QPainterPath section;
+  section.addRect(QRectF(40, slab_top, 620, hf));
+  for (double x : webs) section.addRect(QRectF(x, slab_top + hf, bw, web_bottom - slab_top - hf));
+  section.setFillRule(Qt::WindingFill);
+  p.save();
+  p.fillPath(section.simplified(), kConcrete);
+  p.setPen(QPen(kOutline, 3));
+  p.drawPath(section.simplified());
+  p.restore();
+  for (double x : webs) bars(p, x + 20, x + bw - 20, web_bottom - 26, 2, 9);
+
+  // be over the middle beam, shaded on the slab.
+  const double be_left = webs[1] + bw / 2 - 150, be_right = webs[1] + bw / 2 + 150;
+  p.fillRect(QRectF(be_left, slab_top + 3, be_right - be_left, hf - 6), QColor(0x10, 0xB9, 0x81, 70));
+  extension(p, QPointF(be_left, slab_top), QPointF(be_left, slab_top - 40));
+  extension(p, QPointF(be_right, slab_top), QPointF(be_right, slab_top - 40));
+  dimension(p, QPointF(be_left, slab_top - 32), QPointF(be_right, slab_top - 32), QStringLiteral("be"), {0, -20});
+  // Sw: the clear distance between webs; bw under the middle web.
+  const double sw_y = web_bottom - 60;
+  dimension(p, QPointF(webs[1] + bw, sw_y), QPointF(webs[2], sw_y), QStringLiteral("Sw"), {0, -20});
+  extension(p, QPointF(webs[1], web_bottom), QPointF(webs[1], web_bottom + 40));
+  extension(p, QPointF(webs[1] + bw, web_bottom), QPointF(webs[1] + bw, web_bottom + 40));
+  dimension(p, QPointF(webs[1], web_bottom + 32), QPointF(webs[1] + bw, web_bottom + 32), QStringLiteral("bw"), {0, 22});
+  extension(p, QPointF(40, slab_top), QPointF(14, slab_top));
+  extension(p, QPointF(40, slab_top + hf), QPointF(14, slab_top + hf));
+  dimension(p, QPointF(22, slab_top), QPointF(22, slab_top + hf), QStringLiteral("hf"), {26, -44});
+  text_at(p, QPointF(kWidth / 2.0, 470), QStringLiteral("Ln: clear span (along the beam)"), 24, kStirrup);
+}
+
+struct Picture {
+  const char* folder_path;
+  const char* file_name;
+  std::function<void(QPainter&)> paint;
+};
+
+const std::vector<Picture>& pictures() {
+  static const std::vector<Picture> all = {
+      {"Beam/02-Mn-Simple", "BeamSection.png", paint_beam_section},
+      {"Beam/02-Mn-Simple", "Beam-topBot.png", paint_beam_top_bottom},
+      {"Beam/02-Mn-Simple/TShape", "TShape.png", paint_t_shape},
+      {"Beam/02-Mn-Simple/TShape", "BeamSection.png", paint_effective_width},
+  };
+  return all;
+}
+
+bool draw(const QString& data_folder, const Picture& picture) {
+  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  picture.paint(painter);
+  painter.end();
+  const QString folder = QDir(data_folder).filePath(QString::fromUtf8(picture.folder_path) + "/Guide-Pic");
+  if (!QDir().mkpath(folder)) return false;
+  return image.save(QDir(folder).filePath(QString::fromUtf8(picture.file_name)), "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: corvalen-guide-pictures DATA_FOLDER\n");
+    return 2;
+  }
+  const QString data_folder = QString::fromLocal8Bit(argv[1]);
+  int failures = 0;
+  for (const Picture& picture : pictures()) {
+    if (!draw(data_folder, picture)) {
+      std::fprintf(stderr, "could not write %s/Guide-Pic/%s\n", picture.folder_path, picture.file_name);
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
