@@ -1,5 +1,7 @@
 #include "Beam/05-development-length/development-length-Ldh-Hook/development-length-Ldh-Hook-9-21-3-3/hook_development_length_window_gui.h"
 
+#include <algorithm>
+
 #include "Beam/05-development-length/development-length-Ldh-Hook/development-length-Ldh-Hook-9-21-3-3/hook_development_length.h"
 #include "catalog/window_registry_gui.h"
 
