@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QPushButton>
 
 #include "Beam/04-Torsion/torsion_plots.h"
@@ -45,6 +44,13 @@ FrameSpec window_spec(const QString& folder_path, const TextsTable& texts, int r
   spec.table = TableSpec{row_count, {150, 200, 250, 100, 100, 100, 200}, 800};
   spec.export_headers = ExportHeaders::current_language;
   spec.min_input_rows = 21;
+  spec.buttons = {ButtonSpec{"plot_button"}, ButtonSpec{"plot_torsion_button"}, ButtonSpec{"reinforcement_button"}};
+  spec.layout_options.window_width = 1600;
+  spec.layout_options.window_height = 800;
+  spec.layout_options.panel_min_widths = {550, 350, 450};
+  spec.layout_options.scrolling_panels = true;
+  spec.layout_options.label_min_width = 300;
+  spec.layout_options.editor_min_width = 250;
   return spec;
 }
 
@@ -72,39 +78,25 @@ Inputs beam_inputs(const FrameInputs& in) {
 }
 
 TorsionShearWindow::TorsionShearWindow(FrameSpec spec, DesignRunner runner, QWidget* parent)
-    : StandardFrame(std::move(spec), parent), runner_(std::move(runner)) {
-  setGeometry(10, 50, 1600, 800);
-  // Calculate, the three plot buttons, then Export, in one column.
-  QGridLayout* grid = input_grid();
-  int row = 0, column = 0, row_span = 0, column_span = 0;
-  grid->getItemPosition(grid->indexOf(calculate_button()), &row, &column, &row_span, &column_span);
-  grid->removeWidget(export_button());
-  plot_button_ = add_button(row + 1, column);
-  plot_torsion_button_ = add_button(row + 2, column);
-  reinforcement_button_ = add_button(row + 3, column);
-  grid->addWidget(export_button(), row + 4, column, Qt::AlignRight);
+    : StandardFrame(std::move(spec), parent),
+      runner_(std::move(runner)),
+      plot_button_(button("plot_button")),
+      plot_torsion_button_(button("plot_torsion_button")),
+      reinforcement_button_(button("reinforcement_button")) {
   connect(plot_button_, &QPushButton::clicked, this, &TorsionShearWindow::plot_shear_diagram);
   connect(plot_torsion_button_, &QPushButton::clicked, this, &TorsionShearWindow::plot_torsion_diagram);
   connect(reinforcement_button_, &QPushButton::clicked, this, &TorsionShearWindow::plot_reinforcement_areas);
   // The plot buttons are open exactly while Export is: results kept and no field holding a non-number.
   export_button()->installEventFilter(this);
-  relabel_own_widgets();
   apply_shear_type();
   update_calculate_button();
-}
-
-QPushButton* TorsionShearWindow::add_button(int row, int column) {
-  auto* button = new QPushButton(input_panel());
-  button->setEnabled(false);
-  input_grid()->addWidget(button, row, column, Qt::AlignRight);
-  return button;
 }
 
 bool TorsionShearWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == export_button() && event->type() == QEvent::EnabledChange) {
     const bool open = export_button()->isEnabled() && plot_data_.has_value();
     for (QPushButton* b : {plot_button_, plot_torsion_button_, reinforcement_button_})
-      if (b) b->setEnabled(open);
+      b->setEnabled(open);
   }
   return StandardFrame::eventFilter(watched, event);
 }
@@ -129,13 +121,6 @@ void TorsionShearWindow::apply_shear_type() {
 
 void TorsionShearWindow::on_option_changed(const QString& key, int) {
   if (key == kShearType) apply_shear_type();
-}
-
-void TorsionShearWindow::relabel_own_widgets() {
-  if (!plot_button_) return;
-  plot_button_->setText(text("plot_button"));
-  plot_torsion_button_->setText(text("plot_torsion_button"));
-  reinforcement_button_->setText(text("reinforcement_button"));
 }
 
 void TorsionShearWindow::on_language_changed() { apply_shear_type(); }

@@ -44,19 +44,17 @@ class TorsionShearWindow : public StandardFrame {
  protected:
   Outcome<ResultSteps> compute(const FrameInputs& inputs) override;
   void on_option_changed(const QString& key, int index) override;
-  void relabel_own_widgets() override;
   void on_language_changed() override;
   void show_failure(const Failure& failure) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QPushButton* add_button(int row, int column);
   void apply_shear_type();
 
   DesignRunner runner_;
-  QPushButton* plot_button_ = nullptr;
-  QPushButton* plot_torsion_button_ = nullptr;
-  QPushButton* reinforcement_button_ = nullptr;
+  QPushButton* plot_button_;
+  QPushButton* plot_torsion_button_;
+  QPushButton* reinforcement_button_;
   std::optional<TorsionPlotData> plot_data_;
 };
 

@@ -17,6 +17,12 @@ FrameSpec torsion_simple_spec() {
   spec.guide_picture = QStringLiteral("BeamTorsion.png");
   spec.table = TableSpec{kRowCount, {150, 200, 250, 100, 60, 100, 200}, 800};
   spec.export_headers = ExportHeaders::current_language;
+  spec.layout_options.window_width = 1600;
+  spec.layout_options.window_height = 800;
+  spec.layout_options.panel_min_widths = {550, 350, 450};
+  spec.layout_options.scrolling_panels = true;
+  spec.layout_options.label_min_width = 300;
+  spec.layout_options.editor_min_width = 250;
   spec.compute = [](const FrameInputs& in) {
     Inputs input;
     input.b = in.number("b");
@@ -39,9 +45,7 @@ FrameSpec torsion_simple_spec() {
 
 }  // namespace
 
-TorsionCalcGUI::TorsionCalcGUI(QWidget* parent) : StandardFrame(torsion_simple_spec(), parent) {
-  setGeometry(10, 50, 1600, 800);
-}
+TorsionCalcGUI::TorsionCalcGUI(QWidget* parent) : StandardFrame(torsion_simple_spec(), parent) {}
 
 void TorsionCalcGUI::show_failure(const Failure& failure) {
   // A section without a stirrup core is refused in words of its own, not as a calculation error.
