@@ -25,3 +25,14 @@ TEST(StirrupDesignFigures, RenderTheWorkedExample) {
     regions.save(QString::fromLocal8Bit(dir) + "/stirrup_regions.png");
   }
 }
+
+// Light loads: the regions stay inside the half spans and no band runs backwards.
+TEST(StirrupDesignFigures, RenderLightLoads) {
+  const Inputs in{1, 1, 6, 450, 300, 25, 2, 10, 400};
+  const PlotValues values = calculate_shear(in, Language::en).value().plot;
+  const QImage regions = plot::render_figure(stirrup_regions_figure(stirrup_regions_plot(values)));
+  // Mid-span, at band height: the X2 bands' dark gray.
+  EXPECT_EQ(regions.pixelColor(regions.width() / 2 - 20, 100), QColor(169, 169, 169));
+  const QByteArray dir = qgetenv("CORVALEN_SHOT_DIR");
+  if (!dir.isEmpty()) regions.save(QString::fromLocal8Bit(dir) + "/stirrup_regions_light.png");
+}
