@@ -334,3 +334,14 @@ TEST(StirrupDesign, FiguresCarryThePlotData) {
   EXPECT_EQ(texts[0]->style.halign, plot::HAlign::center);
   EXPECT_DOUBLE_EQ(texts[0]->style.size, 10);
 }
+
+TEST(StirrupDesign, ShearAtDExactlyHalfPhiVcNeedsMinimumStirrups) {
+  // Vu_d = 125 = 0.5 · 0.75 · Vc with Vc = 333.33 (fc 16, bw 1000, d 500), exactly in doubles.
+  const Calculation c = calculated({200, 5, 2, 500, 1000, 16, 2, 10, 400});
+  const std::vector<QStringList> got = cells(c, Language::en);
+  EXPECT_EQ(got[3][3], "125.00");
+  EXPECT_EQ(got[4][3], "333.33");
+  EXPECT_EQ(got[7][3], "Minimum stirrups are needed.");
+  const Calculation lighter = calculated({199.99, 5, 2, 500, 1000, 16, 2, 10, 400});
+  EXPECT_EQ(cells(lighter, Language::en)[7][3], "No minimum stirrups needed.");
+}
