@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "frame/math_guard.h"
+#include "frame/number_reader.h"
 #include "frame/number_text.h"
 #include "frame/step_row.h"
 
@@ -25,6 +26,28 @@ QString f2(double x) { return fixed(x, 2); }
 QString f6(double x) { return fixed(x, 6); }
 
 }  // namespace
+
+Outcome<Inputs> read_moment_tshape_inputs(const FrameInputs& fields) {
+  NumberReader read(fields);
+  Inputs in;
+  in.width_mode = fields.option_index("calculation_mode") == 0 ? WidthMode::automatic : WidthMode::manual;
+  in.rebar_mode = fields.option_index("rebar_mode") == 0 ? RebarMode::count_and_diameter : RebarMode::direct_as;
+  in.spiral = fields.option_index("spiral_mode") == 0;
+  in.hf = read("hf"), in.d = read("d"), in.fy = read("fy"), in.fc = read("fc"), in.Es = read("Es");
+  if (in.rebar_mode == RebarMode::count_and_diameter) {
+    in.n = read("n"), in.db = read("db");
+  } else {
+    in.As = read("As");
+  }
+  if (in.width_mode == WidthMode::automatic) {
+    in.bw = read("bw"), in.Sw = read("Sw"), in.Ln = read("Ln");
+    in.beam_type = formulas::flange_beam_type(fields.option_text("beam_type"));
+  } else {
+    in.be = read("be"), in.bw_manual = read("bw_manual");
+  }
+  if (!read.ok()) return read.failure();
+  return in;
+}
 
 Outcome<Numbers> compute_moment_tshape(const Inputs& in, Language language) {
   const bool automatic = in.width_mode == WidthMode::automatic;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "frame/math_guard.h"
+#include "frame/number_reader.h"
 #include "frame/number_text.h"
 #include "frame/step_row.h"
 
@@ -29,6 +30,23 @@ double closed_form_steel(double Mu, double phi, double fc, double fy, double b, 
 }
 
 }  // namespace
+
+Outcome<Inputs> read_tshape_as_req_inputs(const FrameInputs& fields) {
+  NumberReader read(fields);
+  Inputs in;
+  in.width_mode = fields.option_index("calculation_mode") == 0 ? WidthMode::automatic : WidthMode::manual;
+  in.spiral = fields.option_index("spiral_mode") == 0;
+  if (in.width_mode == WidthMode::automatic) {
+    in.bw = read("bw"), in.Sw = read("Sw"), in.Ln = read("Ln");
+    in.beam_type = formulas::flange_beam_type(fields.option_text("beam_type"));
+  } else {
+    in.be = read("be"), in.bw_manual = read("bw_manual");
+  }
+  in.hf = read("hf"), in.d = read("d"), in.fy = read("fy"), in.fc = read("fc"), in.Es = read("Es");
+  in.db = read("db"), in.Mu = read("Mu");
+  if (!read.ok()) return read.failure();
+  return in;
+}
 
 Outcome<Numbers> compute_tshape_as_req(const Inputs& in, Language language) {
   const bool automatic = in.width_mode == WidthMode::automatic;
