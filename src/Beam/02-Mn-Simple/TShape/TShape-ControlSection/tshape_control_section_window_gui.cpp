@@ -15,6 +15,8 @@ FrameSpec make_spec() {
                  InputSpec::option("beam_type")};
   spec.guide_picture = QStringLiteral("BeamSection.png");
   spec.table.initial_rows = 5;
+  // The rows are never recalculated on a switch, but the sheet is headed in the window's language.
+  spec.export_headers = ExportHeaders::current_language;
   spec.compute = [](const FrameInputs& in) {
     return calculate_effective_width({in.number("bw"), in.number("Sw"), in.number("Ln"), in.number("hf"),
                                       formulas::flange_beam_type(in.option_text("beam_type"))});

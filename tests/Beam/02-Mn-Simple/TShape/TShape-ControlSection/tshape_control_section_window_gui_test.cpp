@@ -59,7 +59,7 @@ TEST(TShapeControlSectionWindow, LanguageSwitchRelabelsWithoutCalculating) {
   EXPECT_EQ(w.option("beam_type")->currentText(), "Interior");
 }
 
-TEST(TShapeControlSectionWindow, ExportReadsBack) {
+TEST(TShapeControlSectionWindow, ExportHeadsTheKeptRowsInTheCurrentLanguage) {
   RecordingDialogs dialogs;
   QTemporaryDir dir;
   const QString path = dir.filePath("be.xlsx");
@@ -67,10 +67,13 @@ TEST(TShapeControlSectionWindow, ExportReadsBack) {
   TSectionEffectiveWidthGUI w;
   fill(w);
   press_calculate(w);
+  w.language_combo()->setCurrentIndex(1);
   QTest::mouseClick(w.export_button(), Qt::LeftButton);
   const QJsonArray rows = read_workbook_rows(path);
   ASSERT_EQ(rows.size(), 6);
-  EXPECT_EQ(rows[0].toArray()[0].toString(), u("پارامتر"));
+  EXPECT_EQ(rows[0].toArray()[0].toString(), "Parameter");
+  EXPECT_EQ(rows[0].toArray()[5].toString(), "Clause");
+  EXPECT_EQ(rows[1].toArray()[1].toString(), u("ورودی"));
   EXPECT_EQ(rows[5].toArray()[0].toString(), "be");
   EXPECT_EQ(rows[5].toArray()[3].toString(), "800.00");
   EXPECT_TRUE(dialogs.messages.empty());
