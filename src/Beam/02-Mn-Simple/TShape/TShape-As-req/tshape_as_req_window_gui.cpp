@@ -14,7 +14,8 @@ FrameSpec make_spec() {
   spec.texts = texts();
   spec.inputs = tshape::flange_width_inputs();
   int row = 5;
-  for (const char* key : {"hf", "d", "fy", "fc", "Es", "db", "Mu"}) spec.inputs.push_back(InputSpec::field(key).at_row(row++));
+  for (const char* key : {"hf", "d", "fy", "fc", "Es", "db", "Mu"})
+    spec.inputs.push_back(InputSpec::field(key).at_row(row++));
   spec.inputs.push_back(InputSpec::option("spiral_mode").at_row(row));
   spec.guide_picture = QStringLiteral("BeamSection.png");
   spec.table.initial_rows = 0;
@@ -29,9 +30,7 @@ FrameSpec make_spec() {
 
 }  // namespace
 
-TSectionRebarCalculationGUI::TSectionRebarCalculationGUI() : StandardFrame(make_spec()) {
-  toggle_calculation_mode(0);
-}
+TSectionRebarCalculationGUI::TSectionRebarCalculationGUI() : StandardFrame(make_spec()) { toggle_calculation_mode(0); }
 
 void TSectionRebarCalculationGUI::toggle_calculation_mode(int index) {
   tshape::show_flange_width_mode(*this, index);
