@@ -225,3 +225,19 @@ TEST(MomentTShape, ReadsOnlyTheFieldsOfTheChosenModes) {
   fields.set_field("n", "4x");
   EXPECT_EQ(read_moment_tshape_inputs(fields).message(), "n: '4x' is not a number");
 }
+
+// A thick flange holding the whole block with the steel short of yield: compression controlled.
+// Φ comes from the shared strain rule, which keeps 0.75 for a spiral member below εy.
+TEST(MomentTShape, CompressionControlledFactorFollowsTheSharedStrainRule) {
+  Inputs in = manual_direct(300, 300, 190, 2500);
+  in.d = 200;
+  for (const auto& [spiral, phi] : {std::pair{true, "0.75"}, {false, "0.65"}}) {
+    in.spiral = spiral;
+    const Outcome<ResultSteps> r = calculate_moment_tshape(in, Language::en);
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r->rows.size(), 23u);
+    EXPECT_EQ(r->rows[20].parameter, u("Φ"));
+    EXPECT_EQ(r->rows[20].value, phi) << "spiral " << spiral;
+    EXPECT_TRUE(r->rows[22].calculation.endsWith("Compression controlled"));
+  }
+}
