@@ -52,6 +52,9 @@ RebuildingFrame::RebuildingFrame(RebuildingFrameSpec spec, QWidget* parent)
   language_combo_ = new QComboBox(input_panel);
   language_combo_->addItems({QStringLiteral("فارسی"), QStringLiteral("English")});
   language_combo_->setStyleSheet(style("combo_box"));
+  // The selector has no label of its own; its items name the languages.
+  language_combo_->setObjectName(QStringLiteral("language_combo"));
+  language_combo_->setAccessibleName(QStringLiteral("Language / زبان"));
   input_column->addWidget(language_combo_);
   auto* scroll = new QScrollArea(input_panel);
   scroll->setWidgetResizable(true);
@@ -70,8 +73,10 @@ RebuildingFrame::RebuildingFrame(RebuildingFrameSpec spec, QWidget* parent)
   auto* results_column = new QVBoxLayout(results_panel);
   results_column->setContentsMargins(20, 20, 20, 20);
   results_label_ = new QLabel(results_panel);
+  results_label_->setObjectName(QStringLiteral("results_label"));
   results_label_->setStyleSheet(style("results_label"));
   results_table_ = new QTableWidget(0, kColumns, results_panel);
+  results_table_->setObjectName(QStringLiteral("results_table"));
   results_table_->setStyleSheet(style("table"));
   results_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   results_column->addWidget(results_label_);
@@ -149,6 +154,7 @@ void RebuildingFrame::update_inputs() {
     auto* edit = new QLineEdit(holder);
     edit->setStyleSheet(style("line_edit"));
     edit->setObjectName(input.key);
+    label->setBuddy(edit);
     inputs_layout_->addWidget(label, r, 0);
     inputs_layout_->addWidget(edit, r, 1);
     entries_[input.key] = edit;
