@@ -12,7 +12,8 @@ FrameSpec two_panel_spec(QString folder_path, TextsTable texts, std::vector<Inpu
   spec.inputs = std::move(inputs);
   spec.layout = FrameLayout::scrolling_two_panel;
   spec.table = {result_rows, {150, 200, 250, 100, 100, 100, 200}, 800};
-  spec.failure_display = FailureDisplay::keep_rows;
+  // A failed calculation leaves no rows on screen that no longer match the inputs.
+  spec.failure_display = FailureDisplay::empty_table;
   spec.export_headers = ExportHeaders::current_language;
   spec.min_input_rows = 21;
   return spec;
@@ -22,7 +23,7 @@ AnchorageFrame::AnchorageFrame(FrameSpec spec, QWidget* parent) : StandardFrame(
 
 void AnchorageFrame::show_failure(const Failure& failure) {
   message(MessageKind::critical, frame_key::error_title, failure.message);
-  drop_kept_results();
+  clear_results();
   update_calculate_button();
 }
 

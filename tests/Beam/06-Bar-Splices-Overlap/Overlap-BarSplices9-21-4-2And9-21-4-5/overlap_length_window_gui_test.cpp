@@ -104,7 +104,7 @@ TEST(OverlapLengthWindow, ClassesAndTheMinimumMessages) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST(OverlapLengthWindow, ARefusalAfterASuccessKeepsTheRowsAndDisablesExport) {
+TEST(OverlapLengthWindow, ARefusalAfterASuccessEmptiesTheTableAndDisablesExport) {
   RecordingDialogs dialogs;
   OverlapLengthGUI w;
   w.language_combo()->setCurrentIndex(1);
@@ -117,7 +117,7 @@ TEST(OverlapLengthWindow, ARefusalAfterASuccessKeepsTheRowsAndDisablesExport) {
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, "Error");
   EXPECT_EQ(dialogs.messages[0].text, "Bar diameter over 36 mm. Use welding or other methods.");
-  EXPECT_EQ(column(w, value_column), (QStringList{"800.00", "612.00"}));
+  EXPECT_EQ(w.results_table()->rowCount(), 0);
   EXPECT_FALSE(w.export_button()->isEnabled());
   EXPECT_FALSE(w.results_table_data().has_value());
   type_fields(w, {{"db", "36"}});

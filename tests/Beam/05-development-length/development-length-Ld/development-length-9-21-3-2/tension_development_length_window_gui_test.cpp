@@ -207,7 +207,7 @@ TEST(TensionDevelopmentLengthWindow, ExportAfterALanguageSwitchWritesTheNewHeade
   EXPECT_EQ(rows[10][reference_column].toString(), "9-21-3-1");
 }
 
-TEST(TensionDevelopmentLengthWindow, AFailureKeepsTheRowsAndDropsTheResults) {
+TEST(TensionDevelopmentLengthWindow, AFailureEmptiesTheTableAndDropsTheResults) {
   RecordingDialogs dialogs;
   DevelopmentLengthGUI w;
   type_defaults_example(w);
@@ -219,7 +219,7 @@ TEST(TensionDevelopmentLengthWindow, AFailureKeepsTheRowsAndDropsTheResults) {
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, u("خطا"));
   EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
-  EXPECT_EQ(cell(w, 9, value_column), "1404.00") << "the table keeps the rows it showed";
+  EXPECT_EQ(w.results_table()->rowCount(), 0) << "no stale rows stay on screen";
   EXPECT_FALSE(w.results_table_data().has_value());
   EXPECT_FALSE(w.export_button()->isEnabled());
   EXPECT_TRUE(w.calculate_button()->isEnabled());
