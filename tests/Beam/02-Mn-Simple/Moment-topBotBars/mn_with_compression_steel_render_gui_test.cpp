@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel_window_gui.h"
+#include "support/recording_dialogs_gui.h"
+
+// Renders the window after a calculation, for a look at the layout (written to the temp folder).
+TEST(MomentTopBotBarsRender, CalculatedWindowToPng) {
+  corvalen::testing::RecordingDialogs dialogs;
+  corvalen::MomentTopBotBars::MnCalcWithCompressionGUI w;
+  w.setLayoutDirection(Qt::RightToLeft);
+  const std::pair<const char*, const char*> typed[] = {
+      {"b", "300"}, {"d", "500"}, {"d_prime", "60"}, {"d_bar", "25"}, {"n_bar", "4"},
+      {"d_bar_prime", "16"}, {"n_bar_prime", "2"}, {"fc", "25"}, {"fy", "400"}};
+  for (const auto& [key, text] : typed) w.entry(key)->setText(text);
+  w.calculate_button_pushed();
+  w.resize(1450, 750);
+  const QImage image = w.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_TRUE(image.save(QDir::temp().filePath("corvalen_moment_topbotbars.png")));
+}
