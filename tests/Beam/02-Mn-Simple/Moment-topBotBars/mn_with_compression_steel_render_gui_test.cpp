@@ -8,8 +8,11 @@
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel_window_gui.h"
 #include "support/recording_dialogs_gui.h"
 
-// Renders the window after a calculation, for a look at the layout (written to the temp folder).
+// Renders the window after a calculation into CORVALEN_RENDER_DIR (skipped without it): for looking.
 TEST(MomentTopBotBarsRender, CalculatedWindowToPng) {
+  const QString folder = qEnvironmentVariable("CORVALEN_RENDER_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "set CORVALEN_RENDER_DIR to render";
+  QDir().mkpath(folder);
   corvalen::testing::RecordingDialogs dialogs;
   corvalen::MomentTopBotBars::MnCalcWithCompressionGUI w;
   w.setLayoutDirection(Qt::RightToLeft);
@@ -21,5 +24,5 @@ TEST(MomentTopBotBarsRender, CalculatedWindowToPng) {
   w.resize(1450, 750);
   const QImage image = w.grab().toImage();
   ASSERT_FALSE(image.isNull());
-  EXPECT_TRUE(image.save(QDir::temp().filePath("corvalen_moment_topbotbars.png")));
+  EXPECT_TRUE(image.save(folder + "/moment_topbotbars_calculated_fa.png"));
 }
