@@ -6,6 +6,8 @@ namespace corvalen::BeamMomentCrack {
 
 // The "BeamMoment Crack" calculator: the standard frame without Export, five columns.
 class ElasticMomentCalcGUI : public StandardFrame {
+  Q_OBJECT
+
  public:
   ElasticMomentCalcGUI();
 };

@@ -6,6 +6,8 @@ namespace corvalen::MomentTopBotBars {
 
 // The "Moment topBotBars" calculator: the standard frame with five columns and no clause.
 class MnCalcWithCompressionGUI : public StandardFrame {
+  Q_OBJECT
+
  public:
   MnCalcWithCompressionGUI();
 };

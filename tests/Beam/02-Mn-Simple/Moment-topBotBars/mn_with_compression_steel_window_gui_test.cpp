@@ -54,6 +54,7 @@ TEST(MomentTopBotBarsWindow, RegisteredAndFreshState) {
   ASSERT_NE(factory, nullptr);
   std::unique_ptr<QMainWindow> built((*factory)());
   EXPECT_NE(dynamic_cast<MnCalcWithCompressionGUI*>(built.get()), nullptr);
+  EXPECT_STREQ(built->metaObject()->className(), "corvalen::MomentTopBotBars::MnCalcWithCompressionGUI");
 
   MnCalcWithCompressionGUI w;
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("محاسبه Mn با آرماتور فشاری"));
