@@ -26,7 +26,8 @@
 // with warnings shown in order (a `stopped` result empties the table and drops the kept rows).
 //
 // Options for the differences between calculators (FrameSpec): no Export button, five or seven
-// columns and another table width, no error row (a failure empties the table), export headers in
+// columns and another table width, no error row (a failure empties the table or keeps its rows
+// while dropping the kept results), export headers in
 // the current language instead of the kept ones, the scrolling two-panel layout (1600 x 800, no
 // picture), inputs sharing a grid row (InputSpec::at_row), optional fields, further buttons
 // between Calculate and Export (ButtonSpec), window size, panel widths, scrolling panels and
@@ -116,6 +117,7 @@ enum class FrameLayout {
 enum class FailureDisplay {
   error_row,    // "Error" / "خطا" in the Parameter cell, the description in the Value cell
   empty_table,  // the table is left with no rows
+  keep_rows,    // the table keeps the rows it showed; the kept results are dropped all the same
 };
 
 enum class ExportHeaders {
@@ -234,6 +236,8 @@ class StandardFrame : public QMainWindow {
   void show_rows(const std::vector<ResultRow>& rows);
   // Empties the table (no rows), drops the kept results, disables Export.
   void clear_results();
+  // Drops the kept results and disables Export, leaving the table as it stands.
+  void drop_kept_results();
   void show_error_row(const QString& description);
   void reload_guide_picture();
   // A message box titled by a frame title key (frame_key::error_title, ...) in the current language.

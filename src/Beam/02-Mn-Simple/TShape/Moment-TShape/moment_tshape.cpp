@@ -5,8 +5,9 @@
 #include <initializer_list>
 
 #include "frame/math_guard.h"
+#include "frame/number_reader.h"
 #include "frame/number_text.h"
-#include "frame/step_row.h"
+#include "frame/result_rows.h"
 
 namespace corvalen::MomentTShape {
 
@@ -21,10 +22,40 @@ bool all_positive(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return v > 0.0; });
 }
 
-QString f2(double x) { return fixed(x, 2); }
-QString f6(double x) { return fixed(x, 6); }
+ResultValue f2(double x) { return ResultValue(x); }
+ResultValue f6(double x) { return ResultValue(x, ValueFormat::six_decimals); }
+
+// A row named by its own Parameter text, with an empty Clause cell.
+ResultRow named_row(const char* name, QString formula, QString calculation, const ResultValue& value = QString(),
+                    QString unit = {}) {
+  ResultRow row = make_row(-1, std::move(formula), std::move(calculation), value, std::move(unit), {QString()});
+  row.parameter = QString::fromUtf8(name);
+  return row;
+}
 
 }  // namespace
+
+Outcome<Inputs> read_moment_tshape_inputs(const FrameInputs& fields) {
+  NumberReader read(fields);
+  Inputs in;
+  in.width_mode = fields.option_index("calculation_mode") == 0 ? WidthMode::automatic : WidthMode::manual;
+  in.rebar_mode = fields.option_index("rebar_mode") == 0 ? RebarMode::count_and_diameter : RebarMode::direct_as;
+  in.spiral = fields.option_index("spiral_mode") == 0;
+  in.hf = read("hf"), in.d = read("d"), in.fy = read("fy"), in.fc = read("fc"), in.Es = read("Es");
+  if (in.rebar_mode == RebarMode::count_and_diameter) {
+    in.n = read("n"), in.db = read("db");
+  } else {
+    in.As = read("As");
+  }
+  if (in.width_mode == WidthMode::automatic) {
+    in.bw = read("bw"), in.Sw = read("Sw"), in.Ln = read("Ln");
+    in.beam_type = formulas::flange_beam_type(fields.option_text("beam_type"));
+  } else {
+    in.be = read("be"), in.bw_manual = read("bw_manual");
+  }
+  if (!read.ok()) return read.failure();
+  return in;
+}
 
 Outcome<Numbers> compute_moment_tshape(const Inputs& in, Language language) {
   const bool automatic = in.width_mode == WidthMode::automatic;
@@ -88,12 +119,8 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
   const bool automatic = in.width_mode == WidthMode::automatic;
   const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, Es = in.Es;
   const double Mn1 = x.Mn1 / kNmmPerKNm, Mn2 = x.Mn2 / kNmmPerKNm, Mn = x.Mn / kNmmPerKNm;
-  auto row = [](const char* name, QString formula, QString calculation, QString value = {}, QString unit = {}) {
-    return step_row(QString::fromUtf8(name), std::move(formula), std::move(calculation), std::move(value),
-                    std::move(unit));
-  };
   auto input_row = [&](const char* name, double v, const QString& unit) {
-    return row(name, input, qformat("{} = {:.2f}", name, v), f2(v), unit);
+    return named_row(name, input, qformat("{} = {:.2f}", name, v), f2(v), unit);
   };
 
   ResultSteps steps;
@@ -108,18 +135,18 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
   rows.push_back(input_row("fy", fy, mpa));
   rows.push_back(input_row("fc", fc, mpa));
   rows.push_back(input_row("Es", Es, mpa));
-  rows.push_back(row("Ec", "Ec = 4700 * sqrt(fc)", qformat("Ec = 4700 * sqrt({:.2f}) = {:.2f}", fc, x.Ec), f2(x.Ec),
-                     mpa));
-  rows.push_back(row("As",
-                     in.rebar_mode == RebarMode::count_and_diameter ? QString("As = n * 0.25 * pi * db^2") : input,
-                     qformat("As = {:.2f}", x.As), f2(x.As), mm2));
-  ResultRow be_row = row("be", automatic ? formulas::be_formula_text(language) : input,
-                         qformat("be = {:.2f}", x.be), f2(x.be), mm);
+  rows.push_back(
+      named_row("Ec", "Ec = 4700 * sqrt(fc)", qformat("Ec = 4700 * sqrt({:.2f}) = {:.2f}", fc, x.Ec), f2(x.Ec), mpa));
+  rows.push_back(
+      named_row("As", in.rebar_mode == RebarMode::count_and_diameter ? QString("As = n * 0.25 * pi * db^2") : input,
+                qformat("As = {:.2f}", x.As), f2(x.As), mm2));
+  ResultRow be_row = named_row("be", automatic ? formulas::be_formula_text(language) : input,
+                               qformat("be = {:.2f}", x.be), f2(x.be), mm);
   be_row.extra = QStringList{formulas::be_clause()};
   rows.push_back(be_row);
-  rows.push_back(row("a", "a = (As * fy) / (0.85 * fc * be)",
-                     qformat("a = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.a0),
-                     f2(x.a0), mm));
+  rows.push_back(named_row(
+      "a", "a = (As * fy) / (0.85 * fc * be)",
+      qformat("a = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.a0), f2(x.a0), mm));
 
   const QString beta_formula = t.text(language, "beta_formula");
   const QString beta_calc = qformat("β = {:.2f}", x.beta);
@@ -129,75 +156,81 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
                                      x.beta, fc, fy, x.eps_y, x.rho_b);
 
   if (x.t_section) {
-    rows.push_back(row("Asf", "Asf = (0.85 * fc * (be - bw) * hf) / fy",
-                       qformat("Asf = (0.85 * {:.2f} * ({:.2f} - {:.2f}) * {:.2f}) / {:.2f} = {:.2f}", fc, x.be, x.bw,
-                               hf, fy, x.Asf),
-                       f2(x.Asf), mm2));
-    rows.push_back(row("Mn1", "Mn1 = Asf * fy * (d - hf/2)",
-                       qformat("Mn1 = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.Asf, fy, d, hf, Mn1), f2(Mn1),
-                       knm));
-    rows.push_back(row("a", "a = (As - Asf) * fy / (0.85 * fc * bw)",
-                       qformat("a = ({:.2f} - {:.2f}) * {:.2f} / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As, x.Asf, fy,
-                               fc, x.bw, x.a),
-                       f2(x.a), mm));
-    rows.push_back(row("Mn2", "Mn2 = (As - Asf) * fy * (d - a/2)",
-                       qformat("Mn2 = ({:.2f} - {:.2f}) * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, x.Asf, fy, d,
-                               x.a, Mn2),
-                       f2(Mn2), knm));
-    rows.push_back(row("Mn", "Mn = Mn1 + Mn2", qformat("Mn = {:.2f} + {:.2f} = {:.2f}", Mn1, Mn2, Mn), f2(Mn), knm));
-    rows.push_back(row("β", beta_formula, beta_calc, f2(x.beta)));
-    rows.push_back(row("ρ", "ρ = As / (bw * d)",
-                       qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho), f6(x.rho)));
-    rows.push_back(row("εy", "εy = fy / Es", eps_y_calc, f6(x.eps_y)));
-    rows.push_back(row("ρb", rho_b_formula, rho_b_calc, f6(x.rho_b)));
-    rows.push_back(row("ρf", "ρf = Asf / (bw * d)",
-                       qformat("ρf = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.Asf, x.bw, d, x.rho_f), f6(x.rho_f)));
-    rows.push_back(row("ρs", "ρs = As / (bw * d)",
-                       qformat("ρs = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho_s), f6(x.rho_s)));
+    rows.push_back(named_row(
+        "Asf", "Asf = (0.85 * fc * (be - bw) * hf) / fy",
+        qformat("Asf = (0.85 * {:.2f} * ({:.2f} - {:.2f}) * {:.2f}) / {:.2f} = {:.2f}", fc, x.be, x.bw, hf, fy, x.Asf),
+        f2(x.Asf), mm2));
+    rows.push_back(named_row("Mn1", "Mn1 = Asf * fy * (d - hf/2)",
+                             qformat("Mn1 = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.Asf, fy, d, hf, Mn1),
+                             f2(Mn1), knm));
+    rows.push_back(named_row(
+        "a", "a = (As - Asf) * fy / (0.85 * fc * bw)",
+        qformat("a = ({:.2f} - {:.2f}) * {:.2f} / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As, x.Asf, fy, fc, x.bw, x.a),
+        f2(x.a), mm));
+    rows.push_back(named_row(
+        "Mn2", "Mn2 = (As - Asf) * fy * (d - a/2)",
+        qformat("Mn2 = ({:.2f} - {:.2f}) * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, x.Asf, fy, d, x.a, Mn2),
+        f2(Mn2), knm));
+    rows.push_back(
+        named_row("Mn", "Mn = Mn1 + Mn2", qformat("Mn = {:.2f} + {:.2f} = {:.2f}", Mn1, Mn2, Mn), f2(Mn), knm));
+    rows.push_back(named_row("β", beta_formula, beta_calc, f2(x.beta)));
+    rows.push_back(named_row("ρ", "ρ = As / (bw * d)",
+                             qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho), f6(x.rho)));
+    rows.push_back(named_row("εy", "εy = fy / Es", eps_y_calc, f6(x.eps_y)));
+    rows.push_back(named_row("ρb", rho_b_formula, rho_b_calc, f6(x.rho_b)));
+    rows.push_back(named_row("ρf", "ρf = Asf / (bw * d)",
+                             qformat("ρf = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.Asf, x.bw, d, x.rho_f),
+                             f6(x.rho_f)));
+    rows.push_back(named_row("ρs", "ρs = As / (bw * d)",
+                             qformat("ρs = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho_s), f6(x.rho_s)));
     const QString max_text = t.text(language, x.max_steel_met ? "max_steel_compliance" : "max_steel_non_compliance");
-    rows.push_back(row("Max Steel Compliance", "Check: ρs < (ρb + ρf)",
-                       qformat("ρs = {:.6f}, ρb + ρf = {:.6f} → {}", x.rho_s, x.rho_b + x.rho_f, max_text)));
-    rows.push_back(row("As,min", "As,min = max(0.25 * bw * d * sqrt(fc) / fy, 1.4 * bw * d / fy)",
-                       qformat("As,min = max(0.25 * {:.2f} * {:.2f} * sqrt({:.2f}) / {:.2f}, 1.4 * {:.2f} * {:.2f} / "
-                               "{:.2f}) = {:.2f}",
-                               x.bw, d, fc, fy, x.bw, d, fy, x.As_min),
-                       f2(x.As_min), mm2));
+    rows.push_back(named_row("Max Steel Compliance", "Check: ρs < (ρb + ρf)",
+                             qformat("ρs = {:.6f}, ρb + ρf = {:.6f} → {}", x.rho_s, x.rho_b + x.rho_f, max_text)));
+    rows.push_back(
+        named_row("As,min", "As,min = max(0.25 * bw * d * sqrt(fc) / fy, 1.4 * bw * d / fy)",
+                  qformat("As,min = max(0.25 * {:.2f} * {:.2f} * sqrt({:.2f}) / {:.2f}, 1.4 * {:.2f} * {:.2f} / "
+                          "{:.2f}) = {:.2f}",
+                          x.bw, d, fc, fy, x.bw, d, fy, x.As_min),
+                  f2(x.As_min), mm2));
     const QString min_text = t.text(language, x.min_steel_met ? "min_steel_compliance" : "min_steel_non_compliance");
-    rows.push_back(row("Min Steel Compliance", "Check: As ≥ As,min",
-                       qformat("As = {:.2f}, As,min = {:.2f} → {}", x.As, x.As_min, min_text)));
+    rows.push_back(named_row("Min Steel Compliance", "Check: As ≥ As,min",
+                             qformat("As = {:.2f}, As,min = {:.2f} → {}", x.As, x.As_min, min_text)));
     return steps;
   }
 
-  rows.push_back(row("β", beta_formula, beta_calc, f2(x.beta)));
-  rows.push_back(row("C", "C = As * fy / (0.85 * fc * be * β)",
-                     qformat("C = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be,
-                             x.beta, x.C),
-                     f2(x.C), mm));
-  rows.push_back(row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), mm));
-  rows.push_back(row("Mn", "Mn = As * fy * (d - a/2)",
-                     qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, fy, d, x.a, Mn), f2(Mn), knm));
-  rows.push_back(row("εy", "εy = fy / Es", eps_y_calc, f6(x.eps_y)));
-  rows.push_back(row("εs", "εs = (d - C) * 0.003 / C",
-                     qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s), f6(x.eps_s)));
-  rows.push_back(row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, Es, x.fs), f2(x.fs), mpa));
-  rows.push_back(row("ρb", rho_b_formula, rho_b_calc, f6(x.rho_b)));
-  rows.push_back(row("ρ", "ρ = As / (be * d)", qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho),
-                     f6(x.rho)));
-  rows.push_back(row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
-                     qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta,
-                             fc, fy, x.eps_ty, x.rho_max),
-                     f6(x.rho_max)));
-  rows.push_back(row("Φ", "Φ", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
+  rows.push_back(named_row("β", beta_formula, beta_calc, f2(x.beta)));
+  rows.push_back(named_row(
+      "C", "C = As * fy / (0.85 * fc * be * β)",
+      qformat("C = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.beta, x.C),
+      f2(x.C), mm));
+  rows.push_back(named_row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), mm));
+  rows.push_back(named_row("Mn", "Mn = As * fy * (d - a/2)",
+                           qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, fy, d, x.a, Mn), f2(Mn),
+                           knm));
+  rows.push_back(named_row("εy", "εy = fy / Es", eps_y_calc, f6(x.eps_y)));
+  rows.push_back(named_row("εs", "εs = (d - C) * 0.003 / C",
+                           qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s),
+                           f6(x.eps_s)));
+  rows.push_back(
+      named_row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, Es, x.fs), f2(x.fs), mpa));
+  rows.push_back(named_row("ρb", rho_b_formula, rho_b_calc, f6(x.rho_b)));
+  rows.push_back(named_row("ρ", "ρ = As / (be * d)",
+                           qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho), f6(x.rho)));
+  rows.push_back(named_row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
+                           qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
+                                   x.beta, fc, fy, x.eps_ty, x.rho_max),
+                           f6(x.rho_max)));
+  rows.push_back(named_row("Φ", "Φ", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
   const double phi_Mn = x.phi_Mn / kNmmPerKNm;
-  rows.push_back(row("ΦMn", "ΦMn = Φ * Mn", qformat("ΦMn = {:.2f} * {:.2f} = {:.2f}", x.phi, Mn, phi_Mn), f2(phi_Mn),
-                     knm));
+  rows.push_back(
+      named_row("ΦMn", "ΦMn = Φ * Mn", qformat("ΦMn = {:.2f} * {:.2f} = {:.2f}", x.phi, Mn, phi_Mn), f2(phi_Mn), knm));
   const char* control_key = x.control == StrainControl::tension       ? "tension_controlled"
                             : x.control == StrainControl::compression ? "compression_controlled"
                                                                       : "transition";
-  rows.push_back(row("status", t.text(language, "status"),
-                     qformat("{} - {} - {}", t.text(language, "rectangular_behavior"),
-                             t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"),
-                             t.text(language, control_key))));
+  rows.push_back(named_row("status", t.text(language, "status"),
+                           qformat("{} - {} - {}", t.text(language, "rectangular_behavior"),
+                                   t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"),
+                                   t.text(language, control_key))));
   return steps;
 }
 

@@ -2,6 +2,7 @@
 
 #include "formulas/beam_flexure.h"
 #include "formulas/effective_flange_width.h"
+#include "frame/frame_inputs.h"
 #include "frame/language.h"
 #include "frame/outcome.h"
 #include "frame/result_row.h"
@@ -39,6 +40,10 @@ struct Numbers {
   bool under_reinforced = false;
   formulas::StrainControl control = formulas::StrainControl::tension;
 };
+
+// The inputs of the chosen modes from the window's fields and lists (mode and member type by the
+// lists' positions, the beam type by its item); a field that holds no number fails.
+Outcome<Inputs> read_moment_tshape_inputs(const FrameInputs& fields);
 
 // Fails with the invalid-input text when a value is not > 0 or the flange is narrower than the web,
 // and with the arithmetic failure when a value overflows.

@@ -4,8 +4,9 @@
 #include <initializer_list>
 
 #include "frame/math_guard.h"
+#include "frame/number_reader.h"
 #include "frame/number_text.h"
-#include "frame/step_row.h"
+#include "frame/result_rows.h"
 
 namespace corvalen::TShapeAsReq {
 
@@ -19,8 +20,16 @@ bool all_positive(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return v > 0.0; });
 }
 
-QString f2(double x) { return fixed(x, 2); }
-QString f6(double x) { return fixed(x, 6); }
+ResultValue f2(double x) { return ResultValue(x); }
+ResultValue f6(double x) { return ResultValue(x, ValueFormat::six_decimals); }
+
+// A row named by its own Parameter text, with an empty Clause cell.
+ResultRow named_row(const char* name, QString formula, QString calculation, const ResultValue& value = QString(),
+                    QString unit = {}) {
+  ResultRow row = make_row(-1, std::move(formula), std::move(calculation), value, std::move(unit), {QString()});
+  row.parameter = QString::fromUtf8(name);
+  return row;
+}
 
 // Steel of a rectangle of width b carrying Mu (N·mm) with factor phi.
 double closed_form_steel(double Mu, double phi, double fc, double fy, double b, double d) {
@@ -29,6 +38,23 @@ double closed_form_steel(double Mu, double phi, double fc, double fy, double b, 
 }
 
 }  // namespace
+
+Outcome<Inputs> read_tshape_as_req_inputs(const FrameInputs& fields) {
+  NumberReader read(fields);
+  Inputs in;
+  in.width_mode = fields.option_index("calculation_mode") == 0 ? WidthMode::automatic : WidthMode::manual;
+  in.spiral = fields.option_index("spiral_mode") == 0;
+  if (in.width_mode == WidthMode::automatic) {
+    in.bw = read("bw"), in.Sw = read("Sw"), in.Ln = read("Ln");
+    in.beam_type = formulas::flange_beam_type(fields.option_text("beam_type"));
+  } else {
+    in.be = read("be"), in.bw_manual = read("bw_manual");
+  }
+  in.hf = read("hf"), in.d = read("d"), in.fy = read("fy"), in.fc = read("fc"), in.Es = read("Es");
+  in.db = read("db"), in.Mu = read("Mu");
+  if (!read.ok()) return read.failure();
+  return in;
+}
 
 Outcome<Numbers> compute_tshape_as_req(const Inputs& in, Language language) {
   const bool automatic = in.width_mode == WidthMode::automatic;
@@ -89,12 +115,8 @@ ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language lang
   const QString mm = "mm", mpa = "MPa", mm2 = QString::fromUtf8("mm²"), knm = "kN.m";
   const bool automatic = in.width_mode == WidthMode::automatic;
   const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, Es = in.Es, phi = x.phi_design;
-  auto row = [](const char* name, QString formula, QString calculation, QString value = {}, QString unit = {}) {
-    return step_row(QString::fromUtf8(name), std::move(formula), std::move(calculation), std::move(value),
-                    std::move(unit));
-  };
   auto input_row = [&](const char* name, double v, const QString& unit) {
-    return row(name, input, qformat("{} = {:.2f}", name, v), f2(v), unit);
+    return named_row(name, input, qformat("{} = {:.2f}", name, v), f2(v), unit);
   };
 
   ResultSteps steps;
@@ -112,90 +134,98 @@ ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language lang
   rows.push_back(input_row("db", in.db, mm));
   rows.push_back(input_row("Mu", in.Mu, knm));
 
-  ResultRow be_row = row("be", automatic ? formulas::be_formula_text(language) : input,
-                         qformat("be = {:.2f}", x.be), f2(x.be), mm);
+  ResultRow be_row = named_row("be", automatic ? formulas::be_formula_text(language) : input,
+                               qformat("be = {:.2f}", x.be), f2(x.be), mm);
   be_row.extra = QStringList{formulas::be_clause()};
   rows.push_back(be_row);
-  rows.push_back(row("As_req", "As_req = 0.85 * (fc / fy) * be * (d - sqrt(d^2 - (2 * Mu / (Φ * 0.85 * fc * be))))",
-                     qformat("As_req = 0.85 * ({:.2f} / {:.2f}) * {:.2f} * ({:.2f} - sqrt({:.2f}^2 - (2 * {:.2f} / "
-                             "({:.2f} * 0.85 * {:.2f} * {:.2f})))) = {:.2f}",
-                             fc, fy, x.be, d, d, x.Mu, phi, fc, x.be, x.As_req),
-                     f2(x.As_req), mm2));
-  rows.push_back(row("a", "a = As_req * fy / (0.85 * fc * be)",
-                     qformat("a = {:.2f} * {:.2f} / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As_req, fy, fc, x.be, x.a_req),
-                     f2(x.a_req), mm));
+  rows.push_back(
+      named_row("As_req", "As_req = 0.85 * (fc / fy) * be * (d - sqrt(d^2 - (2 * Mu / (Φ * 0.85 * fc * be))))",
+                qformat("As_req = 0.85 * ({:.2f} / {:.2f}) * {:.2f} * ({:.2f} - sqrt({:.2f}^2 - (2 * {:.2f} / "
+                        "({:.2f} * 0.85 * {:.2f} * {:.2f})))) = {:.2f}",
+                        fc, fy, x.be, d, d, x.Mu, phi, fc, x.be, x.As_req),
+                f2(x.As_req), mm2));
+  rows.push_back(
+      named_row("a", "a = As_req * fy / (0.85 * fc * be)",
+                qformat("a = {:.2f} * {:.2f} / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As_req, fy, fc, x.be, x.a_req),
+                f2(x.a_req), mm));
 
   const QString status = t.text(language, "status");
   if (x.t_section) {
     const double phi_Mn1 = x.phi_Mn1 / kNmmPerKNm, phi_Mn2 = x.phi_Mn2 / kNmmPerKNm;
-    rows.push_back(row("status", status, t.text(language, "t_behavior")));
-    rows.push_back(row("Asf", "Asf = (0.85 * fc * (be - bw) * hf) / fy",
-                       qformat("Asf = (0.85 * {:.2f} * ({:.2f} - {:.2f}) * {:.2f}) / {:.2f} = {:.2f}", fc, x.be, x.bw,
-                               hf, fy, x.Asf),
-                       f2(x.Asf), mm2));
-    rows.push_back(row("ΦMn1", "ΦMn1 = Φ * Asf * fy * (d - hf/2)",
-                       qformat("ΦMn1 = {:.2f} * {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", phi, x.Asf, fy, d, hf,
-                               phi_Mn1),
-                       f2(phi_Mn1), knm));
-    rows.push_back(row("ΦMn2", "ΦMn2 = Mu - ΦMn1", qformat("ΦMn2 = {:.2f} - {:.2f} = {:.2f}", in.Mu, phi_Mn1, phi_Mn2),
-                       f2(phi_Mn2), knm));
-    rows.push_back(row("Aw", "Aw = 0.85 * (fc / fy) * bw * (d - sqrt(d^2 - (2 * ΦMn2 / (Φ * 0.85 * fc * bw))))",
-                       qformat("Aw = 0.85 * ({:.2f} / {:.2f}) * {:.2f} * ({:.2f} - sqrt({:.2f}^2 - (2 * {:.2f} / "
-                               "({:.2f} * 0.85 * {:.2f} * {:.2f})))) = {:.2f}",
-                               fc, fy, x.bw, d, d, x.phi_Mn2, phi, fc, x.bw, x.Aw),
-                       f2(x.Aw), mm2));
-    rows.push_back(row("As", "As = Asf + Aw", qformat("As = {:.2f} + {:.2f} = {:.2f}", x.Asf, x.Aw, x.As), f2(x.As),
-                       mm2));
+    rows.push_back(named_row("status", status, t.text(language, "t_behavior")));
+    rows.push_back(named_row(
+        "Asf", "Asf = (0.85 * fc * (be - bw) * hf) / fy",
+        qformat("Asf = (0.85 * {:.2f} * ({:.2f} - {:.2f}) * {:.2f}) / {:.2f} = {:.2f}", fc, x.be, x.bw, hf, fy, x.Asf),
+        f2(x.Asf), mm2));
+    rows.push_back(named_row(
+        "ΦMn1", "ΦMn1 = Φ * Asf * fy * (d - hf/2)",
+        qformat("ΦMn1 = {:.2f} * {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", phi, x.Asf, fy, d, hf, phi_Mn1),
+        f2(phi_Mn1), knm));
+    rows.push_back(named_row("ΦMn2", "ΦMn2 = Mu - ΦMn1",
+                             qformat("ΦMn2 = {:.2f} - {:.2f} = {:.2f}", in.Mu, phi_Mn1, phi_Mn2), f2(phi_Mn2), knm));
+    rows.push_back(named_row("Aw", "Aw = 0.85 * (fc / fy) * bw * (d - sqrt(d^2 - (2 * ΦMn2 / (Φ * 0.85 * fc * bw))))",
+                             qformat("Aw = 0.85 * ({:.2f} / {:.2f}) * {:.2f} * ({:.2f} - sqrt({:.2f}^2 - (2 * {:.2f} / "
+                                     "({:.2f} * 0.85 * {:.2f} * {:.2f})))) = {:.2f}",
+                                     fc, fy, x.bw, d, d, x.phi_Mn2, phi, fc, x.bw, x.Aw),
+                             f2(x.Aw), mm2));
+    rows.push_back(
+        named_row("As", "As = Asf + Aw", qformat("As = {:.2f} + {:.2f} = {:.2f}", x.Asf, x.Aw, x.As), f2(x.As), mm2));
   } else {
-    rows.push_back(row("status", status, t.text(language, "rectangular_behavior")));
-    rows.push_back(row("As", "As = As_req", qformat("As = {:.2f}", x.As), f2(x.As), mm2));
+    rows.push_back(named_row("status", status, t.text(language, "rectangular_behavior")));
+    rows.push_back(named_row("As", "As = As_req", qformat("As = {:.2f}", x.As), f2(x.As), mm2));
   }
 
   const double Mn = x.Mn / kNmmPerKNm;
-  rows.push_back(row("As_min", "As_min = max(0.25 * bw * d * sqrt(fc) / fy, 1.4 * bw * d / fy)",
-                     qformat("As_min = max(0.25 * {:.2f} * {:.2f} * sqrt({:.2f}) / {:.2f}, 1.4 * {:.2f} * {:.2f} / "
-                             "{:.2f}) = {:.2f}",
-                             x.bw, d, fc, fy, x.bw, d, fy, x.As_min),
-                     f2(x.As_min), mm2));
-  rows.push_back(row("min_steel_status", "Check As >= As_min",
-                     qformat("As = {:.2f}, As_min = {:.2f} → {}", x.As, x.As_min,
-                             t.text(language, x.min_steel_met ? "min_steel_satisfied" : "min_steel_not_satisfied"))));
-  rows.push_back(row("β", "β = 0.85 if fc <= 28 else 0.65 if fc >= 56 else 0.85 - 0.05 * (fc - 28) / 7",
-                     qformat("β = {:.2f}", x.beta), f2(x.beta)));
-  rows.push_back(row("C", "C = As * fy / (0.85 * fc * be * β)",
-                     qformat("C = {:.2f} * {:.2f} / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be,
-                             x.beta, x.C),
-                     f2(x.C), mm));
-  rows.push_back(row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), mm));
-  rows.push_back(row("Mn", "Mn = As * fy * (d - a/2)",
-                     qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, fy, d, x.a, Mn), f2(Mn), knm));
   rows.push_back(
-      row("εy", "εy = fy / Es", qformat("εy = {:.2f} / {:.2f} = {:.6f}", fy, Es, x.eps_y), f6(x.eps_y)));
-  rows.push_back(row("εs", "εs = (d - C) * 0.003 / C",
-                     qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s), f6(x.eps_s)));
-  rows.push_back(row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, Es, x.fs), f2(x.fs), mpa));
-  rows.push_back(row("ρb", "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))",
-                     qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta, fc,
-                             fy, x.eps_y, x.rho_b),
-                     f6(x.rho_b)));
-  rows.push_back(row("ρ", "ρ = As / (be * d)", qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho),
-                     f6(x.rho)));
-  rows.push_back(row("steel_status", "Check ρ < ρb",
-                     qformat("ρ = {:.6f}, ρb = {:.6f} → {}", x.rho, x.rho_b,
-                             t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"))));
-  rows.push_back(row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
-                     qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta,
-                             fc, fy, x.eps_ty, x.rho_max),
-                     f6(x.rho_max)));
+      named_row("As_min", "As_min = max(0.25 * bw * d * sqrt(fc) / fy, 1.4 * bw * d / fy)",
+                qformat("As_min = max(0.25 * {:.2f} * {:.2f} * sqrt({:.2f}) / {:.2f}, 1.4 * {:.2f} * {:.2f} / "
+                        "{:.2f}) = {:.2f}",
+                        x.bw, d, fc, fy, x.bw, d, fy, x.As_min),
+                f2(x.As_min), mm2));
+  rows.push_back(
+      named_row("min_steel_status", "Check As >= As_min",
+                qformat("As = {:.2f}, As_min = {:.2f} → {}", x.As, x.As_min,
+                        t.text(language, x.min_steel_met ? "min_steel_satisfied" : "min_steel_not_satisfied"))));
+  rows.push_back(named_row("β", "β = 0.85 if fc <= 28 else 0.65 if fc >= 56 else 0.85 - 0.05 * (fc - 28) / 7",
+                           qformat("β = {:.2f}", x.beta), f2(x.beta)));
+  rows.push_back(named_row(
+      "C", "C = As * fy / (0.85 * fc * be * β)",
+      qformat("C = {:.2f} * {:.2f} / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.beta, x.C),
+      f2(x.C), mm));
+  rows.push_back(named_row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), mm));
+  rows.push_back(named_row("Mn", "Mn = As * fy * (d - a/2)",
+                           qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, fy, d, x.a, Mn), f2(Mn),
+                           knm));
+  rows.push_back(
+      named_row("εy", "εy = fy / Es", qformat("εy = {:.2f} / {:.2f} = {:.6f}", fy, Es, x.eps_y), f6(x.eps_y)));
+  rows.push_back(named_row("εs", "εs = (d - C) * 0.003 / C",
+                           qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s),
+                           f6(x.eps_s)));
+  rows.push_back(
+      named_row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, Es, x.fs), f2(x.fs), mpa));
+  rows.push_back(named_row("ρb", "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))",
+                           qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
+                                   x.beta, fc, fy, x.eps_y, x.rho_b),
+                           f6(x.rho_b)));
+  rows.push_back(named_row("ρ", "ρ = As / (be * d)",
+                           qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho), f6(x.rho)));
+  rows.push_back(named_row("steel_status", "Check ρ < ρb",
+                           qformat("ρ = {:.6f}, ρb = {:.6f} → {}", x.rho, x.rho_b,
+                                   t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"))));
+  rows.push_back(named_row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
+                           qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
+                                   x.beta, fc, fy, x.eps_ty, x.rho_max),
+                           f6(x.rho_max)));
   const char* control_key = x.control == StrainControl::tension       ? "tension_controlled"
                             : x.control == StrainControl::compression ? "compression_controlled"
                                                                       : "transition";
-  rows.push_back(row("control", "Determine control type based on εs", t.text(language, control_key)));
-  rows.push_back(row("Φ", "Φ based on control type", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
-  rows.push_back(row("n", "n = As / (0.25 * pi * db^2)",
-                     qformat("n = {:.2f} / (0.25 * pi * {:.2f}^2) = {:.2f}", x.As, in.db, x.n), f2(x.n)));
-  rows.push_back(row("n_rounded", "n_rounded = ceil(n)", qformat("n_rounded = ceil({:.2f}) = {}", x.n, x.n_rounded),
-                     whole(x.n_rounded)));
+  rows.push_back(named_row("control", "Determine control type based on εs", t.text(language, control_key)));
+  rows.push_back(named_row("Φ", "Φ based on control type", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
+  rows.push_back(named_row("n", "n = As / (0.25 * pi * db^2)",
+                           qformat("n = {:.2f} / (0.25 * pi * {:.2f}^2) = {:.2f}", x.As, in.db, x.n), f2(x.n)));
+  rows.push_back(named_row("n_rounded", "n_rounded = ceil(n)",
+                           qformat("n_rounded = ceil({:.2f}) = {}", x.n, x.n_rounded),
+                           ResultValue::whole(x.n_rounded)));
   return steps;
 }
 

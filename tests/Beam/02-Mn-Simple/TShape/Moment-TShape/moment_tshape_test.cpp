@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
+#include "support/finite_texts.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
@@ -182,4 +183,61 @@ TEST(MomentTShape, OverflowFailsInsteadOfShowingInfinity) {
 
 TEST(MomentTShape, TextsHaveTheSameKeysInBothLanguages) {
   EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
+}
+
+TEST(MomentTShape, ExtremeInputsFailOrShowOnlyFiniteNumbers) {
+  const double values[] = {1e-300, 1e-9, 1.0, 1e9, 1e150, 1e300};
+  for (double v : values) {
+    for (int field = 0; field < 6; ++field) {
+      Inputs in = field % 2 ? interior_with_bars() : manual_direct(800, 300, 80, 4000);
+      double* targets[] = {&in.fc, &in.fy, &in.d, &in.hf, &in.Es, field % 2 ? &in.db : &in.As};
+      *targets[field] = v;
+      const Outcome<ResultSteps> r = calculate_moment_tshape(in, Language::en);
+      if (!r.ok()) continue;
+      for (const ResultRow& row : r->rows)
+        EXPECT_FALSE(corvalen::testing::row_shows_inf_or_nan(row)) << v << " in field " << field << ": "
+                                                         << row.calculation.toStdString();
+    }
+  }
+}
+
+TEST(MomentTShape, ReadsOnlyTheFieldsOfTheChosenModes) {
+  FrameInputs fields;
+  fields.set_option("calculation_mode", 1, "Manual");
+  fields.set_option("rebar_mode", 1, "Direct As");
+  fields.set_option("spiral_mode", 1, "Other");
+  fields.set_option("beam_type", 0, "Edge");
+  for (const auto& [key, text] : {std::pair{"be", "800"}, {"bw_manual", "300"}, {"hf", "80"}, {"d", "500"},
+                                  {"fy", "400"}, {"fc", "25"}, {"Es", "200000"}, {"As", "4000"}})
+    fields.set_field(key, text);
+  const Outcome<Inputs> in = read_moment_tshape_inputs(fields);
+  ASSERT_TRUE(in.ok()) << in.message().toStdString();
+  EXPECT_EQ(in->width_mode, WidthMode::manual);
+  EXPECT_EQ(in->rebar_mode, RebarMode::direct_as);
+  EXPECT_FALSE(in->spiral);
+  EXPECT_EQ(in->bw_manual, 300.0);
+  EXPECT_EQ(in->As, 4000.0);
+
+  fields.set_option("rebar_mode", 0, "Count and Diameter");  // n and db are not among the fields
+  const Outcome<Inputs> missing = read_moment_tshape_inputs(fields);
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.message(), "n: '' is not a number");
+  fields.set_field("n", "4x");
+  EXPECT_EQ(read_moment_tshape_inputs(fields).message(), "n: '4x' is not a number");
+}
+
+// A thick flange holding the whole block with the steel short of yield: compression controlled.
+// Φ comes from the shared strain rule, which keeps 0.75 for a spiral member below εy.
+TEST(MomentTShape, CompressionControlledFactorFollowsTheSharedStrainRule) {
+  Inputs in = manual_direct(300, 300, 190, 2500);
+  in.d = 200;
+  for (const auto& [spiral, phi] : {std::pair{true, "0.75"}, {false, "0.65"}}) {
+    in.spiral = spiral;
+    const Outcome<ResultSteps> r = calculate_moment_tshape(in, Language::en);
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r->rows.size(), 23u);
+    EXPECT_EQ(r->rows[20].parameter, u("Φ"));
+    EXPECT_EQ(r->rows[20].value, phi) << "spiral " << spiral;
+    EXPECT_TRUE(r->rows[22].calculation.endsWith("Compression controlled"));
+  }
 }

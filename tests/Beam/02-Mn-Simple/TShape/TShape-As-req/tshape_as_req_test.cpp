@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req.h"
+#include "support/finite_texts.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
@@ -159,4 +160,38 @@ TEST(TShapeAsReq, FailuresOfTheDesign) {
 
 TEST(TShapeAsReq, TextsHaveTheSameKeysInBothLanguages) {
   EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
+}
+
+TEST(TShapeAsReq, ExtremeInputsFailOrShowOnlyFiniteNumbers) {
+  const double values[] = {1e-300, 1e-9, 1.0, 1e9, 1e150, 1e300};
+  for (double v : values) {
+    for (int field = 0; field < 7; ++field) {
+      Inputs in = field % 2 ? edge_beam() : manual_width();
+      double* targets[] = {&in.fc, &in.fy, &in.d, &in.hf, &in.Es, &in.db, &in.Mu};
+      *targets[field] = v;
+      const Outcome<ResultSteps> r = calculate_tshape_as_req(in, Language::en);
+      if (!r.ok()) continue;
+      for (const ResultRow& row : r->rows)
+        EXPECT_FALSE(corvalen::testing::row_shows_inf_or_nan(row)) << v << " in field " << field << ": "
+                                                         << row.calculation.toStdString();
+    }
+  }
+}
+
+TEST(TShapeAsReq, ReadsTheWidthFieldsOfTheChosenMode) {
+  FrameInputs fields;
+  fields.set_option("calculation_mode", 0, "Automatic");
+  fields.set_option("beam_type", 1, "Interior");
+  fields.set_option("spiral_mode", 0, "Spiral");
+  for (const auto& [key, text] : {std::pair{"bw", "250"}, {"Sw", "2000"}, {"Ln", "5000"}, {"hf", "100"},
+                                  {"d", "400"}, {"fy", "400"}, {"fc", "25"}, {"Es", "200000"}, {"db", "16"},
+                                  {"Mu", "100"}})
+    fields.set_field(key, text);
+  const Outcome<Inputs> in = read_tshape_as_req_inputs(fields);
+  ASSERT_TRUE(in.ok()) << in.message().toStdString();
+  EXPECT_EQ(in->beam_type, FlangeBeamType::interior);
+  EXPECT_TRUE(in->spiral);
+  EXPECT_EQ(in->Mu, 100.0);
+  fields.set_option("calculation_mode", 1, "Manual");
+  EXPECT_EQ(read_tshape_as_req_inputs(fields).message(), "be: '' is not a number");
 }
