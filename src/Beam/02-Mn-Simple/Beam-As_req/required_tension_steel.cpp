@@ -51,10 +51,11 @@ Outcome<Results> calculate_as_req(const Inputs& in) {
     r.eps_s = checked_finite(m.eps_s);
     r.Phi_new = f::compute_phi_by_strain(r.eps_s, r.eps_y, is_spiral_member(in.member_type), Language::en).phi;
     r.phi_mismatch = std::fabs(r.Phi_new - in.Phi) > kPhiTolerance;
+    // The quotient is checked before it is rounded: a count beyond any real beam (or a bar too
+    // thin to have an area) would not fit a whole number.
+    if (!(checked_div(r.As_req, f::bar_area(1.0, in.db)) < 1e15)) throw MathError(kMathRange);
     const f::BarCount bars = f::bar_count(r.As_req, in.db);
-    r.n_decimal = checked_finite(bars.exact);
-    // A count beyond any real beam would not fit a whole number.
-    if (!(bars.exact < 1e15)) throw MathError(kMathRange);
+    r.n_decimal = bars.exact;
     r.n_rounded = bars.bars;
     return r;
   } catch (const MathError& e) {

@@ -140,6 +140,9 @@ TEST(BeamAsReq, ZeroRadicandIsAcceptedAndReachesRhoMax) {
 
 TEST(BeamAsReq, ExtremeInputsFailInsteadOfShowingInfOrNan) {
   const double big = 1e300, tiny = 1e-300;
+  Inputs thin_bar = main_example();
+  thin_bar.db = tiny;  // π db² / 4 underflows to 0: no bar count, not an infinite one
+  EXPECT_EQ(calculate_as_req(thin_bar).message(), "float division by zero");
   std::vector<Inputs> cases;
   auto with = [&](auto set) { Inputs in = main_example(); set(in); cases.push_back(in); };
   with([&](Inputs& in) { in.b = big; });

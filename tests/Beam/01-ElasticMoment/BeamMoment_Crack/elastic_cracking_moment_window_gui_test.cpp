@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+#include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment.h"
+#include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment_window_gui.h"
+#include "catalog/window_registry_gui.h"
+#include "support/qt_printers.h"
+#include "support/recording_dialogs_gui.h"
+#include "support/typing_gui.h"
+
+using namespace corvalen;
+using namespace corvalen::BeamMomentCrack;
+using corvalen::testing::RecordingDialogs;
+
+namespace {
+
+using Typed = std::vector<std::pair<const char*, const char*>>;
+const Typed kMainExample = {{"b", "300"}, {"h", "500"}, {"d", "450"}, {"As", "1500"}, {"fc", "25"}, {"Mu", "50"}};
+
+void type_inputs(StandardFrame& w, const Typed& typed) {
+  for (const auto& [key, text] : typed) corvalen::testing::retype(w.entry(key), QString::fromUtf8(text));
+}
+
+QStringList row_texts(const QTableWidget* table, int row) {
+  QStringList cells;
+  for (int c = 0; c < table->columnCount(); ++c) cells << (table->item(row, c) ? table->item(row, c)->text() : "");
+  return cells;
+}
+
+}  // namespace
+
+TEST(BeamMomentCrackWindow, FreshWindowHasNoExport) {
+  ASSERT_NE(find_window("Beam/01-ElasticMoment", "BeamMoment_Crack"), nullptr);
+  ElasticMomentCalcGUI w;
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8("محاسبه ممان الاستیک تیر"));
+  EXPECT_EQ(w.export_button(), nullptr);
+  EXPECT_TRUE(w.findChildren<QPushButton*>().size() == 1);  // Calculate alone
+  EXPECT_FALSE(w.calculate_button()->isEnabled());
+  EXPECT_EQ(w.entry("Es")->text(), "200000");
+  EXPECT_EQ(w.results_table()->rowCount(), 13);
+  EXPECT_EQ(w.results_table()->columnCount(), 5);
+  EXPECT_EQ(w.results_table()->width(), 800);
+  // No guide picture is supplied for this calculator.
+  ASSERT_NE(w.guide_image(), nullptr);
+  EXPECT_EQ(w.guide_image()->text(), QString::fromUtf8("تصویر یافت نشد یا خطا در بارگذاری تصویر."));
+}
+
+TEST(BeamMomentCrackWindow, GateCalculateAndLanguageSwitch) {
+  RecordingDialogs dialogs;
+  ElasticMomentCalcGUI w;
+  type_inputs(w, kMainExample);
+  EXPECT_TRUE(w.calculate_button()->isEnabled());
+  corvalen::testing::retype(w.entry("Mu"), "1,5");
+  EXPECT_FALSE(w.calculate_button()->isEnabled());
+  corvalen::testing::retype(w.entry("Mu"), "50");
+
+  QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.messages.empty());
+  const Outcome<ResultSteps> expected = elastic_moment_steps({300, 500, 450, 1500, 25, 200000, 50}, Language::fa);
+  ASSERT_TRUE(expected.ok());
+  ASSERT_EQ(w.results_table()->rowCount(), 13);
+  std::vector<QStringList> before;
+  for (int r = 0; r < 13; ++r) {
+    const ResultRow& e = expected->rows[static_cast<size_t>(r)];
+    before.push_back(row_texts(w.results_table(), r));
+    EXPECT_EQ(before.back(), (QStringList{e.parameter, e.formula, e.calculation, e.value, e.unit}));
+  }
+  EXPECT_EQ(row_texts(w.results_table(), 11).at(3), "47.05");
+
+  w.language_combo()->setCurrentIndex(1);
+  EXPECT_EQ(w.windowTitle(), "Elastic Moment Calculation for Beam");
+  EXPECT_EQ(w.label("Mu")->text(), "Applied Moment (Mu) (kN.m):");
+  EXPECT_EQ(w.guide_image()->text(), "Image not found or error loading image.");
+  EXPECT_EQ(w.results_table()->horizontalHeaderItem(0)->text(), "Parameter");
+  for (int r = 0; r < 13; ++r) EXPECT_EQ(row_texts(w.results_table(), r), before[static_cast<size_t>(r)]);
+  for (const auto& [key, text] : kMainExample) EXPECT_EQ(w.entry(key)->text(), text) << key;
+  EXPECT_TRUE(w.calculate_button()->isEnabled());
+}
+
+TEST(BeamMomentCrackWindow, ZeroTransformedAreaShowsTheErrorRow) {
+  RecordingDialogs dialogs;
+  ElasticMomentCalcGUI w;
+  w.language_combo()->setCurrentIndex(1);
+  type_inputs(w, {{"b", "100"}, {"h", "100"}, {"d", "50"}, {"As", "10000"}, {"fc", "25"}, {"Es", "1"}, {"Mu", "10"}});
+  QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
+  EXPECT_EQ(dialogs.messages[0].title, "Error");
+  EXPECT_EQ(dialogs.messages[0].text, "Calculation Error: float division by zero");
+  ASSERT_EQ(w.results_table()->rowCount(), 1);
+  EXPECT_EQ(row_texts(w.results_table(), 0), (QStringList{"Error", "", "", "float division by zero", ""}));
+  EXPECT_FALSE(w.results_table_data().has_value());
+}
