@@ -223,6 +223,82 @@ void paint_effective_width(QPainter& p) {
   text_at(p, QPointF(kWidth / 2.0, 470), QStringLiteral("Ln: clear span (along the beam)"), 24, kStirrup);
 }
 
+// A one-way slab strip between two supports: thickness h, clear span Ln, cover Cc,
+// main bars db along the span and temperature bars ds across it.
+void paint_one_way_slab(QPainter& p) {
+  const double left = 140, right = 560, top = 170, h = 90, support = 50, support_h = 120;
+  concrete(p, rectangle(QRectF(left - support, top, right - left + 2 * support, h)));
+  concrete(p, rectangle(QRectF(left - support, top + h, support, support_h)));
+  concrete(p, rectangle(QRectF(right, top + h, support, support_h)));
+  const double cover = 18, db = 7, ds = 5;
+  const double main_y = top + h - cover - db;
+  p.save();
+  p.setPen(QPen(kSteel, 2 * db * 0.6));
+  p.drawLine(QPointF(left - support + 14, main_y), QPointF(right + support - 14, main_y));
+  p.restore();
+  // Temperature bars in section, resting on the main bars.
+  p.save();
+  p.setPen(QPen(kOutline, 1));
+  p.setBrush(kStirrup);
+  for (double x = left + 20; x < right; x += 48) p.drawEllipse(QPointF(x, main_y - db - ds), ds, ds);
+  p.restore();
+
+  extension(p, QPointF(left, top + h), QPointF(left, top + h + support_h + 30));
+  extension(p, QPointF(right, top + h), QPointF(right, top + h + support_h + 30));
+  dimension(p, QPointF(left, top + h + support_h + 20), QPointF(right, top + h + support_h + 20),
+            QStringLiteral("Ln"), {0, 22});
+  extension(p, QPointF(right + support, top), QPointF(right + support + 40, top));
+  extension(p, QPointF(right + support, top + h), QPointF(right + support + 40, top + h));
+  dimension(p, QPointF(right + support + 30, top), QPointF(right + support + 30, top + h), QStringLiteral("h"),
+            {30, 0});
+  dimension(p, QPointF(left + 40, main_y + db), QPointF(left + 40, top + h), QStringLiteral("Cc"), {34, 18});
+  text_at(p, QPointF((left + right) / 2, main_y + 40), QStringLiteral("db"), 22, kSteel);
+  text_at(p, QPointF((left + right) / 2 + 24, main_y - 40), QStringLiteral("ds"), 22, kStirrup);
+  text_at(p, QPointF(kWidth / 2.0, 80), QStringLiteral("1 m strip"), 24, kStirrup);
+}
+
+// A shear wall in elevation: length Lw, height hw, thickness h in plan, the shear Vu at the top
+// and the boundary bars db_border at both ends.
+void paint_shear_wall(QPainter& p) {
+  const double left = 170, right = 470, top = 80, bottom = 400;
+  concrete(p, rectangle(QRectF(left, top, right - left, bottom - top)));
+  p.save();
+  p.setPen(QPen(kStirrup, 2, Qt::DashLine));
+  for (double y = top + 30; y < bottom; y += 36) p.drawLine(QPointF(left + 30, y), QPointF(right - 30, y));
+  for (double x = left + 60; x < right - 40; x += 40) p.drawLine(QPointF(x, top + 12), QPointF(x, bottom - 12));
+  p.restore();
+  p.fillRect(QRectF(left + 6, top + 6, 26, bottom - top - 12), QColor(0x37, 0x41, 0x51, 90));
+  p.fillRect(QRectF(right - 32, top + 6, 26, bottom - top - 12), QColor(0x37, 0x41, 0x51, 90));
+  // The ground.
+  p.save();
+  p.setPen(QPen(kOutline, 3));
+  p.drawLine(QPointF(left - 60, bottom), QPointF(right + 60, bottom));
+  for (double x = left - 60; x < right + 60; x += 18) p.drawLine(QPointF(x, bottom), QPointF(x - 12, bottom + 12));
+  p.restore();
+  // Vu at the top.
+  p.save();
+  p.setPen(QPen(kAccent, 5));
+  p.drawLine(QPointF(left - 120, top), QPointF(left - 8, top));
+  p.restore();
+  QPainterPath head;
+  head.moveTo(left - 4, top);
+  head.lineTo(left - 24, top - 10);
+  head.lineTo(left - 24, top + 10);
+  head.closeSubpath();
+  p.fillPath(head, kAccent);
+  text_at(p, QPointF(left - 70, top - 24), QStringLiteral("Vu"), 30, kAccent);
+
+  dimension(p, QPointF(left, bottom + 40), QPointF(right, bottom + 40), QStringLiteral("Lw"), {0, 24});
+  extension(p, QPointF(right, top), QPointF(right + 50, top));
+  dimension(p, QPointF(right + 40, top), QPointF(right + 40, bottom), QStringLiteral("hw"), {30, 0});
+  // The thickness, on a small plan of the wall.
+  const QRectF plan(right + 100, 200, 36, 120);
+  concrete(p, rectangle(plan));
+  dimension(p, QPointF(plan.left(), plan.top() - 16), QPointF(plan.right(), plan.top() - 16), QStringLiteral("h"),
+            {0, -22});
+  text_at(p, QPointF(right - 19, top - 24), QStringLiteral("db_border"), 20, kSteel);
+}
+
 struct Picture {
   const char* folder_path;
   const char* file_name;
@@ -235,6 +311,8 @@ const std::vector<Picture>& pictures() {
       {"Beam/02-Mn-Simple", "Beam-topBot.png", paint_beam_top_bottom},
       {"Beam/02-Mn-Simple/TShape", "TShape.png", paint_t_shape},
       {"Beam/02-Mn-Simple/TShape", "BeamSection.png", paint_effective_width},
+      {"Slab/01-OneWaySlab", "OneWaySlab.png", paint_one_way_slab},
+      {"Wall/02-Shear Wall", "ShearWall.png", paint_shear_wall},
   };
   return all;
 }

@@ -15,6 +15,7 @@
 
 #include "catalog/data_folder.h"
 #include "frame/frame_texts.h"
+#include "frame/math_guard.h"
 #include "frame/result_rows.h"
 #include "frame/standard_frame_style.h"
 
@@ -364,6 +365,11 @@ void StandardFrame::calculate_button_pushed() {
     return;
   }
   const ResultSteps& steps = outcome.value();
+  // The last guard before numbers reach the table: an overflow a computation missed.
+  if (!spec_.allow_non_finite_texts && shows_non_finite(steps.rows)) {
+    show_failure(Failure{QString::fromUtf8(kMathRange)});
+    return;
+  }
   show_notices(steps);
   if (steps.stopped) {
     clear_results();

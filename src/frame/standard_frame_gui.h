@@ -155,6 +155,9 @@ struct FrameSpec {
   int min_input_rows = 0;  // grid rows kept at least 40 px high beyond the inputs' own rows
   LayoutSpec layout_options;
   std::vector<ButtonSpec> buttons;
+  // Rows that would show inf or nan are reported as a failure ("math range error") unless a
+  // calculator's rows are meant to show them.
+  bool allow_non_finite_texts = false;
   std::function<Outcome<ResultSteps>(const FrameInputs&)> compute;
 };
 

@@ -227,3 +227,25 @@ TEST(StandardFrame, WithoutExportAndInTheTwoPanelLayout) {
   w.calculate_button()->click();
   EXPECT_EQ(cell(w, 0, 6), "");
 }
+
+// A computation that misses a guard still never shows inf: the frame reports the overflow.
+TEST(StandardFrame, RowsShowingInfinityBecomeTheErrorRow) {
+  RecordingDialogs dialogs;
+  FrameSpec spec = ratio_spec();
+  spec.failure_display = FailureDisplay::error_row;
+  spec.compute = [](const FrameInputs& in) -> Outcome<ResultSteps> {
+    ResultSteps steps;
+    steps.rows.push_back(make_row(0, "x * y", "", in.number("x") * in.number("y")));
+    return steps;
+  };
+  RatioWindow w(spec);
+  retype(w.entry("x"), "1e200");
+  retype(w.entry("y"), "1e200");
+  w.calculate_button()->click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
+  ASSERT_EQ(w.results_table()->rowCount(), 1);
+  EXPECT_EQ(cell(w, 0, 0), u("خطا"));
+  EXPECT_EQ(cell(w, 0, 3), "math range error");
+  EXPECT_FALSE(w.results_table_data().has_value());
+}
