@@ -1,9 +1,3 @@
-#include <QApplication>
-#include <QLabel>
+#include "launcher/launcher_app_gui.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QLabel label("Corvalen");
-  label.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return corvalen::run_launcher(argc, argv); }

@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include "Beam/04-Torsion/Torsion-Simple/torsion_simple.h"
+#include "Beam/04-Torsion/TorsionShear-CantileverBeam/TorsionShearBeam-Cantilever/torsion_shear_beam_cantilever.h"
+#include "Beam/04-Torsion/TorsionShear-SideBeam/TorsionShearBeam-Side/torsion_shear_beam_side.h"
+#include "formulas/torsion.h"
+
+using namespace corvalen;
+
+namespace {
+torsion_shear::Inputs beam(double slab_length) {
+  torsion_shear::Inputs in;
+  in.Ln = 6, in.L = slab_length, in.hf = 150, in.gamma_c = 25, in.qu_L = 3, in.Wd_Wall = 5;
+  in.b = 300, in.h = 500, in.d = 450, in.Cover = 40, in.ds = 10, in.fc = 25, in.fyt = 400, in.fy = 400, in.db = 16;
+  return in;
+}
+}  // namespace
+
+static void BM_TorsionTerms(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(formulas::compute_torsion_terms(300, 500, 120, 40, 10, 25));
+}
+BENCHMARK(BM_TorsionTerms);
+
+static void BM_CantileverBeamRows(benchmark::State& state) {
+  const torsion_shear::Inputs in = beam(1.5);
+  for (auto _ : state) benchmark::DoNotOptimize(TorsionShearBeamCantilever::calculate_loads(in, Language::en));
+}
+BENCHMARK(BM_CantileverBeamRows);
+
+static void BM_EdgeBeamRows(benchmark::State& state) {
+  const torsion_shear::Inputs in = beam(3);
+  for (auto _ : state) benchmark::DoNotOptimize(TorsionShearBeamSide::calculate_loads(in, Language::en));
+}
+BENCHMARK(BM_EdgeBeamRows);
+
+static void BM_TorsionCheckRows(benchmark::State& state) {
+  TorsionSimple::Inputs in;
+  in.b = 300, in.h = 500, in.S = 100, in.fyt = 400, in.Cover = 40, in.ds = 10, in.fy = 400, in.fc = 25, in.db = 16,
+  in.n = 4, in.Tu = 20, in.d = 450, in.Vu = 100;
+  for (auto _ : state) benchmark::DoNotOptimize(TorsionSimple::calculate_torsion(in, Language::en));
+}
+BENCHMARK(BM_TorsionCheckRows);

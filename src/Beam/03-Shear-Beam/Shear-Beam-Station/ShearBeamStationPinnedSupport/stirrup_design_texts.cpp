@@ -1,0 +1,56 @@
+#include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
+
+namespace corvalen::ShearBeamStationPinnedSupport {
+
+TextsTable texts() {
+  TextsTable::Map fa, en;
+  auto both = [&](const char* key, const char* persian, const char* english) {
+    fa[QString::fromUtf8(key)] = QString::fromUtf8(persian);
+    en[QString::fromUtf8(key)] = QString::fromUtf8(english);
+  };
+  both("window_title", "محاسبه برش تیر بتنی", "Concrete Beam Shear Calculation");
+  both("tab_inputs", "ورودیها", "Inputs");
+  both("Wd_label", "بار مرده (Wd) (kN/m):", "Dead Load (Wd) (kN/m):");
+  both("WL_label", "بار زنده (WL) (kN/m):", "Live Load (WL) (kN/m):");
+  both("Ln_label", "طول دهانه (Ln) (m):", "Span Length (Ln) (m):");
+  both("d_label", "عمق موثر (d) (mm):", "Effective Depth (d) (mm):");
+  both("bw_label", "عرض مقطع (bw) (mm):", "Section Width (bw) (mm):");
+  both("fc_label", "تنش فشاری بتن (fc) (MPa):", "Concrete Compressive Strength (fc) (MPa):");
+  both("n_label", "تعداد خاموت (n):", "Number of Stirrups (n):");
+  both("ds_label", "قطر خاموت (ds) (mm):", "Stirrup Diameter (ds) (mm):");
+  both("fyt_label", "تنش تسلیم خاموت (fyt) (MPa):", "Stirrup Yield Strength (fyt) (MPa):");
+  both("calculate_button", "محاسبه", "Calculate");
+  both("plot_button", "ترسیم دیاگرام برش", "Plot Shear Diagram");
+  both("reinforcement_button", "نمایش نواحی طراحی آرماتور برشی مقطع تیر", "Display Shear Reinforcement Areas");
+  both("export_button", "خروجی اکسل", "Export to Excel");
+  both("results_label", "نتایج:", "Results:");
+  both("warning_need_stirrups", "نیاز به خاموت حداقل وجود دارد.", "Minimum stirrups are needed.");
+  both("warning_no_stirrups", "نیاز به خاموت حداقل نیست.", "No minimum stirrups needed.");
+  both("warning_vs_max", "Vs <= Vs_max برقرار است.", "Vs <= Vs_max is satisfied.");
+  both("warning_vs_max_fail", "Vs > Vs_max! محاسبات بعدی متوقف شد.", "Vs > Vs_max! Subsequent calculations stopped.");
+  both("warning_s_max", "S <= S_max برقرار است.", "S <= S_max is satisfied.");
+  both("warning_s_max_fail", "S > S_max، S_final = S_max تنظیم شد.", "S > S_max, S_final set to S_max.");
+  both("warning_min_steel", "S_rounded <= min(Av_s*fyt / (0.062*sqrt(fc)*bw), Av_s*fyt / (0.35*bw)) برقرار است.",
+       "S_rounded <= min(Av_s*fyt / (0.062*sqrt(fc)*bw), Av_s*fyt / (0.35*bw)) is satisfied.");
+  both("warning_min_steel_fail",
+       "S_rounded > min(Av_s*fyt / (0.062*sqrt(fc)*bw), Av_s*fyt / (0.35*bw)) ! تجدید نظر کنید.",
+       "S_rounded > min(Av_s*fyt / (0.062*sqrt(fc)*bw), Av_s*fyt / (0.35*bw)) ! Revise.");
+  both("warning_x1", "ناحیه بحرانی برش", "Critical Shear Area");
+  both("warning_x2", "ناحیه غیر بحرانی برای برش", "Non-Critical Shear Area");
+  both("error_calculation", "خطا در محاسبات: {}", "Calculation Error: {}");
+  both("language_label", "زبان:", "Language:");
+  both("image_not_found", "تصویر یافت نشد یا خطا در بارگذاری تصویر.", "Image not found or error loading image.");
+  fa[QStringLiteral("table_headers")] = QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "پیام/نکته"};
+  en[QStringLiteral("table_headers")] = QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Message/Note"};
+  fa[QStringLiteral("language_combo")] = QStringList{"فارسی", "English"};
+  en[QStringLiteral("language_combo")] = QStringList{"فارسی", "English"};
+  const QStringList same{"Wu", "Vu", "Vu_middle", "Vu_d", "Vc", "Vs", "Vs_max"};
+  const QStringList tail{"Av_s", "S", "S_rounded", "S_max"};
+  fa[QStringLiteral("param_names")] = same + QStringList{"چک نیاز به خاموت", "چک حداکثر برش"} + tail +
+                                      QStringList{"چک S_max", "S_final", "چک فولاد حداقل", "S_prime", "V's", "Vn", "X2", "X1"};
+  en[QStringLiteral("param_names")] = same + QStringList{"Stirrups Needed Check", "Max Shear Check"} + tail +
+                                      QStringList{"S_max Check", "S_final", "Min Steel Check", "S_prime", "V's", "Vn", "X2", "X1"};
+  return TextsTable(std::move(fa), std::move(en));
+}
+
+}  // namespace corvalen::ShearBeamStationPinnedSupport

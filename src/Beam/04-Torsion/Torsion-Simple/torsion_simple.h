@@ -1,0 +1,37 @@
+#pragma once
+
+#include "formulas/torsion.h"
+#include "frame/language.h"
+#include "frame/outcome.h"
+#include "frame/result_row.h"
+#include "frame/texts_table.h"
+
+// Torsion check of a solid rectangular section with given closed stirrups and longitudinal bars:
+// section terms, thresholds, the strength the reinforcement provides and the dimensional stress limit.
+namespace corvalen::TorsionSimple {
+
+inline constexpr int kRowCount = 26;
+
+// Inputs in their order on the screen: mm, MPa, kN·m, kN; n is a count read as a real number.
+struct Inputs {
+  double b = 0, h = 0, S = 0, fyt = 0, Cover = 0, ds = 0, fy = 0, fc = 0, db = 0, n = 0, Tu = 0, d = 0, Vu = 0;
+};
+
+struct Check {
+  bool fc_ok, fyt_ok, fy_ok;  // √fc ≤ 8.3, fyt < 420, fy < 420
+  formulas::TorsionTerms terms;
+  double Phi_Tcr;
+  double At, Al, Al_min;
+  double Tn_stirrups, Tn_longitudinal, Tn, Phi_Tn;
+  bool torsion_negligible;  // Tu < 0.75·Tth
+  double Vc;
+  formulas::TorsionStress stress;
+};
+
+const TextsTable& texts();
+
+Outcome<Check> check(const Inputs& in, Language language);
+ResultSteps rows(const Check& check, const Inputs& in, Language language);
+Outcome<ResultSteps> calculate_torsion(const Inputs& in, Language language);
+
+}  // namespace corvalen::TorsionSimple

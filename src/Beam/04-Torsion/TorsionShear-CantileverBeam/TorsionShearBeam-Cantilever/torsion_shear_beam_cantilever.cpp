@@ -1,0 +1,126 @@
+#include "Beam/04-Torsion/TorsionShear-CantileverBeam/TorsionShearBeam-Cantilever/torsion_shear_beam_cantilever.h"
+
+#include <algorithm>
+
+#include "Beam/04-Torsion/torsion_shear_rows.h"
+#include "formulas/beam_flexure.h"
+#include "frame/math_guard.h"
+#include "frame/number_text.h"
+
+namespace corvalen::TorsionShearBeamCantilever {
+
+using namespace torsion_shear;
+using formulas::TorsionTerms;
+
+Outcome<Design> design(const Inputs& in, Language language) {
+  const TextsTable& t = texts();
+  return guarded_outcome([&]() -> Outcome<Design> {
+    Design g{};
+    const double b_m = in.b / 1000.0, h_m = in.h / 1000.0, d_m = in.d / 1000.0, hf_m = in.hf / 1000.0;
+    g.Wd_Slab = in.L * hf_m * in.gamma_c;
+    g.WL_Slab = in.qu_L * in.L;
+    g.Wu_Slab = formulas::factored_load(g.Wd_Slab, g.WL_Slab, formulas::LoadForm::envelope);
+    g.Wd_Beam = b_m * h_m * in.gamma_c;
+    g.WL_beam = b_m * in.qu_L;
+    g.Wu_beam = formulas::factored_load(in.Wd_Wall + g.Wd_Beam, g.WL_beam, formulas::LoadForm::envelope);
+    g.Wu = g.Wu_Slab + g.Wu_beam;
+    g.Tu = g.Wu_Slab * 1.0;
+    g.shear = shear_envelope(in, g.Wu, g.WL_Slab + g.WL_beam);
+    g.Tu_d = g.Tu * in.Ln / 2.0 - g.Tu * d_m;
+    if (!(g.Tu_d > 0.0)) return fail(t.text(language, "error_torsion_at_d"));
+    g.terms = formulas::compute_torsion_terms(in.b, in.h, in.hf, in.Cover, in.ds, in.fc);
+    if (!formulas::has_stirrup_core(g.terms)) return fail(t.text(language, "error_no_stirrup_core"));
+    g.Phi_Tth = kPhi * g.terms.Tth;
+    g.Vc = formulas::compute_Vc(in.fc, in.b, in.d);
+    g.stress = formulas::check_torsion_stress(g.terms, in.b, in.d, in.fc, g.shear.Vu_d, g.Tu_d, g.Vc);
+    g.torsion_needed = g.Tu_d > g.Phi_Tth;
+    Outcome<StirrupDesign> stirrups =
+        design_stirrups(in, g.terms, g.Vc, g.shear.Vu_d, g.Tu_d, t.text(language, "error_zero_spacing"));
+    if (!stirrups) return stirrups.failure();
+    g.stirrups = stirrups.value();
+    g.Tu_final = kPhi * formulas::torsion_stirrup_capacity(g.terms, g.stirrups.At, double(g.stirrups.S2), in.fyt);
+    g.reach = torsion_reach(in, g.Tu_d, g.Tu_final);
+    g.steel = longitudinal_steel(in, g.terms, g.stirrups.At_over_S);
+    return g;
+  });
+}
+
+ResultSteps rows(const Design& g, const Inputs& in, Language language) {
+  const TextsTable& t = texts();
+  const TorsionTerms& terms = g.terms;
+  RowList r;
+  r.add(QString::fromUtf8("Wd_Slab = L * hf * γc"),
+        qformat("{} * {}/1000 * {}", num(in.L), num(in.hf), num(in.gamma_c)), g.Wd_Slab, "kN/m");
+  r.add("WL_Slab = qu_L * L", qformat("{} * {}", num(in.qu_L), num(in.L)), g.WL_Slab, "kN/m");
+  r.add("Wu_Slab = max(1.4 * Wd_Slab, 1.2 * Wd_Slab + 1.6 * WL_Slab)",
+        qformat("max(1.4 * {}, 1.2 * {} + 1.6 * {})", num(g.Wd_Slab), num(g.Wd_Slab), num(g.WL_Slab)), g.Wu_Slab,
+        "kN/m");
+  add_beam_dead_load_row(r, in, g.Wd_Beam);
+  r.add("WL_beam = b * qu_L", qformat("{}/1000 * {}", num(in.b), num(in.qu_L)), g.WL_beam, "kN/m");
+  r.add("Wu_beam = max(1.4 * (Wd_Wall + Wd_Beam), 1.2 * (Wd_Wall + Wd_Beam) + 1.6 * WL_beam)",
+        qformat("max(1.4 * ({} + {}), 1.2 * ({} + {}) + 1.6 * {})", num(in.Wd_Wall), num(g.Wd_Beam), num(in.Wd_Wall),
+                num(g.Wd_Beam), num(g.WL_beam)),
+        g.Wu_beam, "kN/m");
+  r.add("Wu = Wu_Slab + Wu_beam", qformat("{} + {}", num(g.Wu_Slab), num(g.Wu_beam)), g.Wu, "kN/m");
+  r.add("Tu = Wu_Slab * 1", qformat("{} * 1", num(g.Wu_Slab)), g.Tu, "kN.m");
+  add_support_shear_rows(r, in, g.Wu, g.shear);
+  add_middle_shear_row(r, in, "(WL_Slab + WL_beam)", qformat("({} + {})", num(g.WL_Slab), num(g.WL_beam)), g.shear);
+  add_shear_at_d_rows(r, in, g.shear);
+  r.add(QString::fromUtf8("Tu_d = Tu * Ln/2 – Tu * d"),
+        qformat("{} * {}/2 – {} * {}/1000", num(g.Tu), num(in.Ln), num(g.Tu), num(in.d)), g.Tu_d, "kN.m");
+  add_flange_rows(r, in, terms);
+  r.add(QString::fromUtf8("Tth = 0.083 * √fc * (Acp²) / Pcp"),
+        qformat("0.083 * √{} * ({}²) / {} / 1000000", num(in.fc), num(terms.Acp), num(terms.Pcp)), terms.Tth, "kN.m",
+        "9-8-6-2-1");
+  r.add(QString::fromUtf8("Φ Tth = 0.75 * Tth"), qformat("0.75 * {}", num(terms.Tth)), g.Phi_Tth, "kN.m");
+  const QString condition = g.stress.condition_met ? QString() : t.text(language, "change_dimensions");
+  const QString torsion_message =
+      t.text(language, g.torsion_needed ? "torsion_design_needed" : "no_torsion_design");
+  const QString control = t.text(language, g.stirrups.minimum_met ? "control_ok" : "control_adjust");
+  add_core_to_spacing_rows(r, in,
+                           {terms, g.Vc, g.shear.Vu_d, g.Tu_d, g.stress,
+                            condition.isEmpty() ? torsion_message : condition, condition, g.stirrups, control});
+  r.add(QString::fromUtf8("Tu_final=( 2*Φ * A0*fyt)*(At/ S2)"),
+        qformat("(2 * 0.75 * {} * {}) * ({} / {}) / 1000000 = {}", num(terms.A0), num(in.fyt), num(g.stirrups.At),
+                num(double(g.stirrups.S2)), num(g.Tu_final)),
+        g.Tu_final, "kN.m");
+  add_reach_and_steel_rows(r, in, terms, g.stirrups.At_over_S, g.Tu_d, g.Tu_final, g.reach, g.steel);
+  ResultSteps steps;
+  steps.rows = r.take();
+  return steps;
+}
+
+Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language) {
+  Outcome<Design> g = design(in, language);
+  if (!g) return g.failure();
+  return guarded_outcome([&]() -> Outcome<ResultSteps> { return rows(g.value(), in, language); });
+}
+
+Outcome<DesignRun> run(const Inputs& in, Language language) {
+  Outcome<Design> g = design(in, language);
+  if (!g) return g.failure();
+  return guarded_outcome([&]() -> Outcome<DesignRun> {
+    return DesignRun{rows(g.value(), in, language), plot_data(g.value(), in)};
+  });
+}
+
+TorsionPlotData plot_data(const Design& g, const Inputs& in) {
+  TorsionPlotData p;
+  p.Ln = in.Ln;
+  p.d = in.d / 1000.0;
+  p.ds = in.ds;
+  p.S = g.stirrups.S;
+  p.S2 = g.stirrups.S2;
+  p.X1 = g.reach.X1;
+  p.Vmax_L = g.shear.Vmax_L;
+  p.Vmax_R = g.shear.Vmax_R;
+  p.Vud_L = g.shear.Vud_L;
+  p.Vud_R = g.shear.Vud_R;
+  p.Vu_middle = g.shear.Vu_middle;
+  p.Tu_max = g.Tu * in.Ln / 2.0;
+  p.Tu_d = g.Tu_d;
+  p.Tu_final = g.Tu_final;
+  return p;
+}
+
+}  // namespace corvalen::TorsionShearBeamCantilever

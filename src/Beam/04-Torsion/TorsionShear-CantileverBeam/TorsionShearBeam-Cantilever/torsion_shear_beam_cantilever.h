@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Beam/04-Torsion/torsion_plot_data.h"
+#include "Beam/04-Torsion/torsion_shear_design.h"
+#include "frame/language.h"
+#include "frame/outcome.h"
+#include "frame/result_row.h"
+#include "frame/texts_table.h"
+
+// Shear and equilibrium torsion of a beam carrying a cantilever slab: stirrups for shear plus
+// torsion, the length over which the close spacing is needed, and the longitudinal torsion steel.
+namespace corvalen::TorsionShearBeamCantilever {
+
+using torsion_shear::Inputs;
+
+inline constexpr int kRowCount = 54;
+
+struct Design {
+  double Wd_Slab, WL_Slab, Wu_Slab, Wd_Beam, WL_beam, Wu_beam, Wu, Tu;
+  torsion_shear::ShearEnvelope shear;
+  double Tu_d;
+  formulas::TorsionTerms terms;
+  double Phi_Tth, Vc;
+  formulas::TorsionStress stress;
+  bool torsion_needed;  // Tu_d > Φ·Tth
+  torsion_shear::StirrupDesign stirrups;
+  double Tu_final;
+  torsion_shear::TorsionReach reach;
+  torsion_shear::LongitudinalSteel steel;
+};
+
+const TextsTable& texts();
+
+// The design numbers; a refused or failed design carries its message in `language`.
+Outcome<Design> design(const Inputs& in, Language language);
+// The 54 rows of a design, messages in `language`.
+ResultSteps rows(const Design& design, const Inputs& in, Language language);
+// The design's rows, or the failure to report.
+Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language);
+
+TorsionPlotData plot_data(const Design& design, const Inputs& in);
+// The rows and the plot record of one calculation, or the failure to report.
+Outcome<torsion_shear::DesignRun> run(const Inputs& in, Language language);
+
+}  // namespace corvalen::TorsionShearBeamCantilever

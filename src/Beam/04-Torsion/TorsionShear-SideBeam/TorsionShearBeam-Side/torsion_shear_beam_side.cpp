@@ -1,0 +1,123 @@
+#include "Beam/04-Torsion/TorsionShear-SideBeam/TorsionShearBeam-Side/torsion_shear_beam_side.h"
+
+#include <cmath>
+
+#include "Beam/04-Torsion/torsion_shear_rows.h"
+#include "frame/math_guard.h"
+#include "frame/number_text.h"
+
+namespace corvalen::TorsionShearBeamSide {
+
+using namespace torsion_shear;
+using formulas::TorsionTerms;
+
+Outcome<Design> design(const Inputs& in, Language language) {
+  const TextsTable& t = texts();
+  return guarded_outcome([&]() -> Outcome<Design> {
+    Design g{};
+    const double b_m = in.b / 1000.0, h_m = in.h / 1000.0, hf_m = in.hf / 1000.0;
+    g.Wd_Slab = (in.L / 2.0) * hf_m * in.gamma_c;
+    g.WL_Slab = in.qu_L * (in.L / 2.0);
+    g.Wd_Beam = b_m * h_m * in.gamma_c;
+    g.Wu = std::max(1.4 * (g.Wd_Slab + g.Wd_Beam + in.Wd_Wall),
+                    1.2 * (g.Wd_Beam + g.Wd_Slab + in.Wd_Wall) + 1.6 * g.WL_Slab);
+    g.Tu = g.Wu * (in.L / 2.0) / 2.0;
+    g.shear = shear_envelope(in, g.Wu, g.WL_Slab);
+    g.terms = formulas::compute_torsion_terms(in.b, in.h, in.hf, in.Cover, in.ds, in.fc);
+    g.Phi_Tcr = kPhi * g.terms.Tcr;
+    g.Tu_d = checked_div(0.2475 * checked_sqrt(in.fc) * g.terms.Acp * g.terms.Acp, g.terms.Pcp) / 1000000.0;
+    g.Tu_max = g.Tu_d;
+    if (!(g.Tu_d > 0.0)) return fail(t.text(language, "error_torsion_at_d"));
+    if (!formulas::has_stirrup_core(g.terms)) return fail(t.text(language, "error_no_stirrup_core"));
+    g.Vc = formulas::compute_Vc(in.fc, in.b, in.d);
+    g.stress = formulas::check_torsion_stress(g.terms, in.b, in.d, in.fc, g.shear.Vu_d, g.Tu_d, g.Vc);
+    g.torsion_needed = g.Tu_d > kPhi * g.terms.Tth;
+    Outcome<StirrupDesign> stirrups =
+        design_stirrups(in, g.terms, g.Vc, g.shear.Vu_d, g.Tu_d, t.text(language, "error_zero_spacing"));
+    if (!stirrups) return stirrups.failure();
+    g.stirrups = stirrups.value();
+    g.Tu_final = kPhi * g.terms.Tth;
+    g.reach = torsion_reach(in, g.Tu_d, g.Tu_final);
+    g.steel = longitudinal_steel(in, g.terms, g.stirrups.At_over_S);
+    return g;
+  });
+}
+
+ResultSteps rows(const Design& g, const Inputs& in, Language language) {
+  const TextsTable& t = texts();
+  const TorsionTerms& terms = g.terms;
+  RowList r;
+  r.add(QString::fromUtf8("Wd_Slab = (L/2) * hf * γc"),
+        qformat("({}/2) * {}/1000 * {}", num(in.L), num(in.hf), num(in.gamma_c)), g.Wd_Slab, "kN/m");
+  r.add("WL_Slab = qu_L * (L/2)", qformat("{} * ({}/2)", num(in.qu_L), num(in.L)), g.WL_Slab, "kN/m");
+  add_beam_dead_load_row(r, in, g.Wd_Beam);
+  r.add("Wu = max(1.4 * (Wd_Slab + Wd_Beam + Wd_Wall), 1.2 * (Wd_Beam + Wd_Slab + Wd_Wall) + 1.6 * WL_Slab)",
+        qformat("max(1.4 * ({} + {} + {}), 1.2 * ({} + {} + {}) + 1.6 * {})", num(g.Wd_Slab), num(g.Wd_Beam),
+                num(in.Wd_Wall), num(g.Wd_Beam), num(g.Wd_Slab), num(in.Wd_Wall), num(g.WL_Slab)),
+        g.Wu, "kN/m");
+  r.add("Tu = Wu * (L/2)/2", qformat("{} * ({}/2)/2", num(g.Wu), num(in.L)), g.Tu, "kN.m");
+  add_support_shear_rows(r, in, g.Wu, g.shear);
+  add_middle_shear_row(r, in, "WL_Slab", num(g.WL_Slab), g.shear);
+  add_shear_at_d_rows(r, in, g.shear);
+  r.add(QString::fromUtf8("Tu_d = 0.75 * 0.33 * √fc * (Acp²) / Pcp"),
+        qformat("0.75 * 0.33 * √{} * ({}²) / {} / 1000000 = {}", num(in.fc), num(terms.Acp), num(terms.Pcp),
+                num(g.Tu_d)),
+        g.Tu_d, "kN.m");
+  r.add("Tu_max = Tu_d", num(g.Tu_max), g.Tu_max, "kN.m");
+  add_flange_rows(r, in, terms);
+  r.add(QString::fromUtf8("Tcr = 0.33 * √fc * (Acp²) / Pcp"),
+        qformat("0.33 * √{} * ({}²) / {} / 1000000", num(in.fc), num(terms.Acp), num(terms.Pcp)), terms.Tcr, "kN.m",
+        "9-8-6-2-1");
+  r.add(QString::fromUtf8("Φ Tcr = 0.75 * Tcr"), qformat("0.75 * {}", num(terms.Tcr)), g.Phi_Tcr, "kN.m");
+  const QString condition = g.stress.condition_met ? QString() : t.text(language, "change_dimensions");
+  const QString torsion_message =
+      t.text(language, g.torsion_needed ? "torsion_design_needed" : "no_torsion_design");
+  const QString control = t.text(language, g.stirrups.minimum_met ? "control_ok" : "control_adjust");
+  add_core_to_spacing_rows(r, in,
+                           {terms, g.Vc, g.shear.Vu_d, g.Tu_d, g.stress,
+                            condition.isEmpty() ? torsion_message : condition, condition, g.stirrups, control});
+  r.add(QString::fromUtf8("Tth = 0.083 * √fc * (Acp²) / Pcp"),
+        qformat("0.083 * √{} * ({}²) / {} / 1000000 = {}", num(in.fc), num(terms.Acp), num(terms.Pcp),
+                num(terms.Tth)),
+        terms.Tth, "kN.m");
+  r.add("Tu_final = Φ * Tth", qformat("0.75 * {} = {}", num(terms.Tth), num(g.Tu_final)), g.Tu_final, "kN.m");
+  add_reach_and_steel_rows(r, in, terms, g.stirrups.At_over_S, g.Tu_d, g.Tu_final, g.reach, g.steel);
+  ResultSteps steps;
+  steps.rows = r.take();
+  return steps;
+}
+
+Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language) {
+  Outcome<Design> g = design(in, language);
+  if (!g) return g.failure();
+  return guarded_outcome([&]() -> Outcome<ResultSteps> { return rows(g.value(), in, language); });
+}
+
+Outcome<DesignRun> run(const Inputs& in, Language language) {
+  Outcome<Design> g = design(in, language);
+  if (!g) return g.failure();
+  return guarded_outcome([&]() -> Outcome<DesignRun> {
+    return DesignRun{rows(g.value(), in, language), plot_data(g.value(), in)};
+  });
+}
+
+TorsionPlotData plot_data(const Design& g, const Inputs& in) {
+  TorsionPlotData p;
+  p.Ln = in.Ln;
+  p.d = in.d / 1000.0;
+  p.ds = in.ds;
+  p.S = g.stirrups.S;
+  p.S2 = g.stirrups.S2;
+  p.X1 = g.reach.X1;
+  p.Vmax_L = g.shear.Vmax_L;
+  p.Vmax_R = g.shear.Vmax_R;
+  p.Vud_L = g.shear.Vud_L;
+  p.Vud_R = g.shear.Vud_R;
+  p.Vu_middle = g.shear.Vu_middle;
+  p.Tu_max = g.Tu_max;
+  p.Tu_d = g.Tu_d;
+  p.Tu_final = g.Tu_final;
+  return p;
+}
+
+}  // namespace corvalen::TorsionShearBeamSide

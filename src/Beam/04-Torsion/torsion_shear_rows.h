@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "Beam/04-Torsion/torsion_rows.h"
+#include "Beam/04-Torsion/torsion_shear_design.h"
+
+// Result rows the two shear-and-torsion calculators show alike, group by group in table order.
+namespace corvalen::torsion_shear {
+
+void add_beam_dead_load_row(RowList& rows, const Inputs& in, double Wd_Beam);
+// Vmax_R and Vmax_L.
+void add_support_shear_rows(RowList& rows, const Inputs& in, double Wu, const ShearEnvelope& e);
+// Vu_middle, from the live load named `load_name` in the formula and written `load_text` in the
+// calculation.
+void add_middle_shear_row(RowList& rows, const Inputs& in, const QString& load_name,
+                          const QString& load_text, const ShearEnvelope& e);
+// m_R, m_L, Vud_R, Vud_L and Vu_d.
+void add_shear_at_d_rows(RowList& rows, const Inputs& in, const ShearEnvelope& e);
+// L1, Pcp and Acp.
+void add_flange_rows(RowList& rows, const Inputs& in, const formulas::TorsionTerms& t);
+
+// X0 to S (updated): section core, stress check, stirrup design and spacings.
+struct CoreRowsInput {
+  const formulas::TorsionTerms& terms;
+  double Vc;
+  double Vu_d;
+  double Tu_d;
+  const formulas::TorsionStress& stress;
+  QString condition_text;  // the change-dimensions text, or the torsion message while the check passes
+  QString condition_message;  // the change-dimensions text, or empty
+  const StirrupDesign& stirrups;
+  QString control_message;
+};
+void add_core_to_spacing_rows(RowList& rows, const Inputs& in, const CoreRowsInput& c);
+
+// X, X1, Al, Al_min, n and n (rounded).
+void add_reach_and_steel_rows(RowList& rows, const Inputs& in, const formulas::TorsionTerms& t,
+                              double At_over_S, double Tu_d, double Tu_final, const TorsionReach& r,
+                              const LongitudinalSteel& l);
+
+}  // namespace corvalen::torsion_shear

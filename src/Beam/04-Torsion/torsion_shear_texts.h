@@ -1,0 +1,19 @@
+#pragma once
+
+#include "frame/language.h"
+#include "frame/texts_table.h"
+
+namespace corvalen::torsion_shear {
+
+// The texts both shear-and-torsion windows share (all but the slab labels and the Parameter names).
+TextsTable::Map common_texts(Language language);
+
+// The shared texts with a calculator's own entries (slab labels, Parameter names) added.
+TextsTable make_texts(TextsTable::Map fa_own, TextsTable::Map en_own);
+
+// The Parameter names of the rows from X0 to S (updated), shown alike by both calculators.
+QStringList core_param_names(Language language);
+// The Parameter names of the rows from X to n (rounded).
+QStringList tail_param_names(Language language);
+
+}  // namespace corvalen::torsion_shear

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "frame/language.h"
+
+// The effective width of the flange a slab forms on a T-beam. Lengths in mm.
+namespace corvalen::formulas {
+
+enum class FlangeBeamType { edge, interior };
+
+// The beam-type list's item: its edge item ("کناری" / "Edge") in either language is an edge beam,
+// every other text an interior beam.
+FlangeBeamType flange_beam_type(const QString& item);
+
+// Edge: bw + min(Sw/2, Ln/12, 6 hf); interior: bw + 2 min(Sw/2, Ln/8, 8 hf). Unrounded, unchecked.
+double calculate_be(double bw, double Sw, double Ln, double hf, FlangeBeamType type);
+
+// The clause printed beside be, the same in both languages.
+QString be_clause();
+// The be formula with the beam types named in a language's items.
+QString be_formula_text(Language language);
+
+}  // namespace corvalen::formulas

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+
+#include "frame/language.h"
+#include "plot/figure.h"
+
+class QVBoxLayout;
+
+namespace corvalen {
+
+namespace plot {
+class FigureCanvas;
+class NavigationToolbar;
+}  // namespace plot
+
+// A non-modal chart dialog owned by its calculator: the navigation bar (with its own save action)
+// above the figure canvas. A member is built with the values to draw, describes its figure once
+// and calls draw(); it never redraws after a later calculation. It sets no layout direction of
+// its own: under a right-to-left application its bar runs right to left; the figure never does.
+class ChartWindow : public QDialog {
+  Q_OBJECT
+ public:
+  ChartWindow(QWidget* owner, Language language, const QString& title_fa, const QString& title_en,
+              QRect geometry, plot::Figure size);
+
+  Language language() const { return language_; }
+  plot::FigureCanvas* canvas() const { return canvas_; }
+  plot::NavigationToolbar* toolbar() const { return toolbar_; }
+  // The window's vertical layout (bar, then canvas), for members with rows of their own.
+  QVBoxLayout* content() const { return content_; }
+  // An empty figure of the window's size, to describe.
+  plot::Figure blank_figure() const;
+  void draw(plot::Figure figure);
+
+ private:
+  Language language_;
+  plot::Figure size_;
+  QVBoxLayout* content_;
+  plot::FigureCanvas* canvas_;
+  plot::NavigationToolbar* toolbar_;
+};
+
+}  // namespace corvalen

@@ -1,0 +1,23 @@
+#include "launcher/launcher_app_gui.h"
+
+#include <QApplication>
+
+#include "frame/app_fonts_gui.h"
+#include "launcher/launcher_theme.h"
+#include "launcher/main_menu_gui.h"
+
+namespace corvalen {
+
+void prepare_launcher_application(QApplication& app) {
+  load_app_fonts();
+  app.setStyleSheet(DARK_STYLESHEET);
+}
+
+int run_launcher(int& argc, char** argv) {
+  QApplication app(argc, argv);
+  prepare_launcher_application(app);
+  MainMenu menu;
+  return app.exec();
+}
+
+}  // namespace corvalen

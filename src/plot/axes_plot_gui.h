@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMargins>
+#include <qwt_plot.h>
+
+#include "plot/figure.h"
+
+class QwtPlotLegendItem;
+
+namespace corvalen::plot {
+
+// One axes of a figure drawn by Qwt: its items, titles, ticks, grid and legend.
+// Keeps the ranges it was asked to show and widens them for equal aspect at every resize.
+class AxesPlot : public QwtPlot {
+  Q_OBJECT
+ public:
+  AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent = nullptr);
+
+  const Axes& axes() const { return axes_; }
+  Ranges wanted() const { return wanted_; }
+  void set_wanted(const Ranges& ranges);
+  // The ranges actually on show (after equal aspect).
+  Ranges shown() const;
+  // Room the left axis takes, so stacked axes can line their boxes up.
+  int left_axis_extent() const;
+  void set_left_axis_extent(int extent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void build_items(const Figure& figure);
+  void apply_ranges();
+  void place_legend();
+  void fit_box_to(const Ranges& ranges);
+
+  Axes axes_;
+  double scale_ = 1.0;  // pixels per point
+  Ranges wanted_{0, 1, 0, 1};
+  QwtPlotLegendItem* legend_ = nullptr;
+  QWidget* overlay_ = nullptr;  // texts, annotations and dimension arrows
+  bool applying_ = false;
+  bool widen_hidden_ = false;
+  QMargins base_margins_;
+  QMargins extra_;  // added around the canvas so equal aspect keeps the limits
+};
+
+}  // namespace corvalen::plot

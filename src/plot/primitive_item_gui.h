@@ -1,0 +1,49 @@
+#pragma once
+
+#include <qwt_plot_item.h>
+
+#include "plot/figure.h"
+
+namespace corvalen::plot {
+
+// Draws one non-curve item of an axes (reference line, band, patch, text, annotation,
+// dimension arrow) in the canvas with the axes' maps.
+class PrimitiveItem : public QwtPlotItem {
+ public:
+  PrimitiveItem(Item item, double points_to_pixels, QString font_family);
+
+  void draw(QPainter* painter, const QwtScaleMap& x_map, const QwtScaleMap& y_map,
+            const QRectF& canvas_rect) const override;
+  QwtGraphic legendIcon(int index, const QSizeF& size) const override;
+  int rtti() const override { return QwtPlotItem::Rtti_PlotUserItem + 1; }
+
+  const Item& item() const { return item_; }
+
+ private:
+  Item item_;
+  double scale_;
+  QString family_;
+};
+
+// Shared drawing helpers of the renderer.
+QPen pen_of(const Stroke& stroke, double points_to_pixels);
+QColor with_alpha(QColor color, double alpha);
+QFont font_of(const TextStyle& style, double points_to_pixels, const QString& family);
+// Draws a text so that its (rotated) box is aligned on `anchor` as the style says.
+void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& style,
+                       QPointF anchor, double points_to_pixels, const QString& family);
+// A line from `from` to `to` with a head at `to` (and at `from` when both_heads), in pixels.
+void draw_arrow(QPainter* painter, QPointF from, QPointF to, const ArrowStyle& arrow,
+                double points_to_pixels, bool both_heads);
+
+// Draws any item but a line in canvas pixels through the axes' maps.
+void draw_item(QPainter* painter, const Item& item, const QwtScaleMap& x_map,
+               const QwtScaleMap& y_map, const QRectF& canvas_rect, double points_to_pixels,
+               const QString& family);
+// Texts, annotations and dimension arrows are drawn above the axes, not cut off at their box.
+bool drawn_above_axes(const Item& item);
+
+// The font family every figure uses: it carries Latin, Greek and Persian glyphs.
+QString figure_font_family();
+
+}  // namespace corvalen::plot

@@ -1,0 +1,27 @@
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
+#include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_figures.h"
+#include "plot/figure_canvas_gui.h"
+
+using namespace corvalen;
+using namespace corvalen::ShearBeamStationPinnedSupport;
+
+// Renders both plots of the worked example; CORVALEN_SHOT_DIR keeps the images for a look.
+TEST(StirrupDesignFigures, RenderTheWorkedExample) {
+  const Inputs in{40, 30, 6, 450, 300, 25, 2, 10, 400};
+  const PlotValues values = calculate_shear(in, Language::en).value().plot;
+  const QImage diagram = plot::render_figure(shear_diagram_figure(shear_diagram_plot(values)));
+  const QImage regions = plot::render_figure(stirrup_regions_figure(stirrup_regions_plot(values)));
+  EXPECT_EQ(diagram.size(), QSize(640, 480));
+  EXPECT_EQ(regions.size(), QSize(1000, 200));
+  // The beam band's light gray shows at mid-height near the left end (inside d).
+  const QColor beam = regions.pixelColor(150, 100);
+  EXPECT_EQ(beam, QColor(211, 211, 211));
+  const QByteArray dir = qgetenv("CORVALEN_SHOT_DIR");
+  if (!dir.isEmpty()) {
+    diagram.save(QString::fromLocal8Bit(dir) + "/shear_diagram.png");
+    regions.save(QString::fromLocal8Bit(dir) + "/stirrup_regions.png");
+  }
+}
