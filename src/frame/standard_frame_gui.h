@@ -203,11 +203,12 @@ class StandardFrame : public QMainWindow {
   FrameInputs read_inputs() const;
 
  public slots:
-  void change_language(int index);
-  void update_ui_texts();
-  void update_calculate_button();
-  void calculate_button_pushed();
-  void export_to_excel();
+  // The frame's operations; a variant may override any of them (and call the frame's own).
+  virtual void change_language(int index);
+  virtual void update_ui_texts();
+  virtual void update_calculate_button();
+  virtual void calculate_button_pushed();
+  virtual void export_to_excel();
 
  protected:
   // The calculation; by default spec().compute.

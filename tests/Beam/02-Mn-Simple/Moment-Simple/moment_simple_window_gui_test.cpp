@@ -349,6 +349,9 @@ TEST(MomentSimpleWindow, RenderAfterCalculation) {
     w.grab().save(folder + "/moment_simple_calculated_fa.png");
     w.language_combo()->setCurrentIndex(1);
     QApplication::processEvents();
+    // The offscreen platform has no window manager to enforce the longer labels' minimum.
+    w.resize(w.size().expandedTo(w.minimumSizeHint()));
+    QApplication::processEvents();
     w.grab().save(folder + "/moment_simple_calculated_en.png");
   }
   QApplication::setLayoutDirection(Qt::LeftToRight);
