@@ -407,6 +407,10 @@ void StandardFrame::show_rows(const std::vector<ResultRow>& rows) {
 void StandardFrame::clear_results() {
   results_table_->setRowCount(0);
   shown_params_.clear();
+  drop_kept_results();
+}
+
+void StandardFrame::drop_kept_results() {
   results_table_data_.reset();
   if (export_button_) export_button_->setEnabled(false);
 }
@@ -434,10 +438,11 @@ void StandardFrame::show_notices(const ResultSteps& steps) {
 void StandardFrame::show_failure(const Failure& failure) {
   message(MessageKind::critical, frame_key::error_title,
           fill_placeholder(text(QStringLiteral("error_calculation")), failure.message));
-  if (spec_.failure_display == FailureDisplay::error_row)
-    show_error_row(failure.message);
-  else
-    clear_results();
+  switch (spec_.failure_display) {
+    case FailureDisplay::error_row: show_error_row(failure.message); break;
+    case FailureDisplay::empty_table: clear_results(); break;
+    case FailureDisplay::keep_rows: drop_kept_results(); break;
+  }
   update_calculate_button();
 }
 

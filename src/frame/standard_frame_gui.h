@@ -116,6 +116,7 @@ enum class FrameLayout {
 enum class FailureDisplay {
   error_row,    // "Error" / "خطا" in the Parameter cell, the description in the Value cell
   empty_table,  // the table is left with no rows
+  keep_rows,    // the table keeps the rows it showed; the kept results are dropped all the same
 };
 
 enum class ExportHeaders {
@@ -238,6 +239,8 @@ class StandardFrame : public QMainWindow {
   void show_rows(const std::vector<ResultRow>& rows);
   // Empties the table (no rows), drops the kept results, disables Export.
   void clear_results();
+  // Drops the kept results and disables Export, leaving the table as it stands.
+  void drop_kept_results();
   void show_error_row(const QString& description);
   void reload_guide_picture();
   // A message box titled by a frame title key (frame_key::error_title, ...) in the current language.
