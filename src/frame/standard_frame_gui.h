@@ -31,8 +31,13 @@
 // picture), inputs sharing a grid row (InputSpec::at_row), optional fields, further buttons
 // between Calculate and Export (ButtonSpec), window size, panel widths, scrolling panels and
 // button placement (LayoutSpec), information boxes (ResultSteps::informations).
+// Failure displays: the error row, an empty table, or the rows kept on screen (keep_rows).
+// A row that would show inf or nan is reported as "math range error" (allow_non_finite_texts).
 // Hooks (virtual, for what a declaration cannot say): compute, extra_gate, on_option_changed,
-// relabel_own_widgets, on_language_changed, show_notices, show_failure, export_sheets.
+// relabel_own_widgets, on_language_changed, show_notices, show_failure, export_sheets; the
+// five operations (change_language ... export_to_excel) are virtual slots too.
+// Accessibility: every label is the buddy of its field or option list, so a field's accessible
+// name is its label's text in the current language.
 // Visibility toggles: set_input_visible(key, shown); a hidden field is neither gated nor read.
 //
 // Option lists keep their chosen item (by index) when a language switch refills them.
