@@ -356,3 +356,22 @@ TEST(MomentSimpleWindow, RenderAfterCalculation) {
   }
   QApplication::setLayoutDirection(Qt::LeftToRight);
 }
+
+TEST(MomentSimpleWindow, BothWarningsInOrderThenTheStop) {
+  RecordingDialogs dialogs;
+  MnCalcGUI w;
+  type_main_example(w);
+  w.calculate_button()->click();
+  ASSERT_TRUE(w.results_table_data().has_value());
+  type_into(w.entry("n_bar"), "0.001");
+  type_into(w.entry("fc"), "1");
+  type_into(w.entry("fy"), "1000");
+  w.calculate_button()->click();
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].text, u("هشدار: As < As_min! مقدار As_min جایگزین شد."));
+  EXPECT_EQ(dialogs.messages[1].text, u("هشدار: ρ > ρb! بتن به کرنش 0.003 نمیرسد و استفاده از این مقطع مجاز نیست."));
+  for (const auto& m : dialogs.messages) EXPECT_EQ(m.title, u("هشدار"));
+  EXPECT_EQ(w.results_table()->rowCount(), 0);
+  EXPECT_FALSE(w.results_table_data().has_value());
+  EXPECT_FALSE(w.export_button()->isEnabled());
+}
