@@ -218,13 +218,18 @@ void StandardFrame::build() {
   refilling_ = false;
   setWindowTitle(text(QStringLiteral("window_title")));
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
-  for (auto& [key, l] : labels_) l->setText(text(key + QStringLiteral("_label")));
+  relabel_inputs();
   calculate_button_->setText(text(QStringLiteral("calculate_button")));
   for (auto& [key, b] : buttons_) b->setText(text(key));
   if (export_button_) export_button_->setText(text(QStringLiteral("export_button")));
   results_label_->setText(text(QStringLiteral("results_label")));
   language_label_->setText(text(QStringLiteral("language_label")));
   reload_guide_picture();
+}
+
+void StandardFrame::relabel_inputs() {
+  for (const InputSpec& input : spec_.inputs)
+    if (QLabel* l = label(input.key)) l->setText(text(input.label_text_key()));
 }
 
 void StandardFrame::build_input_grid() {
@@ -321,7 +326,7 @@ void StandardFrame::change_language(int index) {
 void StandardFrame::update_ui_texts() {
   setWindowTitle(text(QStringLiteral("window_title")));
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
-  for (auto& [key, l] : labels_) l->setText(text(key + QStringLiteral("_label")));
+  relabel_inputs();
   refilling_ = true;
   for (auto& [key, combo] : options_) fill_option(combo, key);
   refilling_ = false;

@@ -81,6 +81,7 @@ struct InputSpec {
   bool required = true;  // a field: Calculate needs a number > 0 while it is shown
   int row = -1;          // grid row; -1: the row after the previous input. Two inputs may share
                          // a row when only one of them is shown at a time.
+  QString label_key;     // the label's text key when it is not <key>_label (a shared label text)
 
   static InputSpec field(QString key, QString default_text = {}) {
     InputSpec s;
@@ -105,6 +106,12 @@ struct InputSpec {
     s.row = grid_row;
     return s;
   }
+  InputSpec labelled_by(QString text_key) const {
+    InputSpec s = *this;
+    s.label_key = std::move(text_key);
+    return s;
+  }
+  QString label_text_key() const { return label_key.isEmpty() ? key + QStringLiteral("_label") : label_key; }
 };
 
 struct TableSpec {
@@ -256,6 +263,7 @@ class StandardFrame : public QMainWindow {
   void build_input_grid();
   QStringList headers() const;
   void fill_option(QComboBox* combo, const QString& key);
+  void relabel_inputs();
 
   FrameSpec spec_;
   Language language_ = Language::fa;

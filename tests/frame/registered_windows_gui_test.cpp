@@ -121,7 +121,7 @@ TEST(RegisteredWindows, StandardFramesKeepTheirTextsAndGateContracts) {
     // Every declared input has its texts in both languages, and the table its headers.
     for (Language language : {Language::fa, Language::en}) {
       for (const InputSpec& input : frame->spec().inputs) {
-        EXPECT_TRUE(frame->spec().texts.contains(language, input.key + "_label")) << where << " " << input.key.toStdString();
+        EXPECT_TRUE(frame->spec().texts.contains(language, input.label_text_key())) << where << " " << input.key.toStdString();
         if (input.kind == InputSpec::Kind::option) {
           EXPECT_FALSE(frame->spec().texts.list(language, input.key + "_combo").isEmpty()) << where << " " << input.key.toStdString();
         }

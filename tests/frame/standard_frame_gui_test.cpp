@@ -32,7 +32,6 @@ TextsTable ratio_texts() {
       {{"window_title", u("نسبت")},
        {"x_label", u("x:")},
        {"y_label", u("y:")},
-       {"z_label", u("z:")},
        {"mode_label", u("حالت:")},
        {"mode_combo", QStringList{u("با y"), u("با z")}},
        {"plot_button", u("نمودار")},
@@ -42,7 +41,6 @@ TextsTable ratio_texts() {
       {{"window_title", u("Ratio")},
        {"x_label", u("x:")},
        {"y_label", u("y:")},
-       {"z_label", u("z:")},
        {"mode_label", u("Mode:")},
        {"mode_combo", QStringList{u("With y"), u("With z")}},
        {"plot_button", u("Plot")},
@@ -71,7 +69,7 @@ FrameSpec ratio_spec() {
   spec.folder_path = "Test/Ratio";
   spec.texts = ratio_texts();
   spec.inputs = {InputSpec::field("x"), InputSpec::option("mode"), InputSpec::field("y"),
-                 InputSpec::field("z").at_row(2), InputSpec::optional_field("note")};
+                 InputSpec::field("z").at_row(2).labelled_by("y_label"), InputSpec::optional_field("note")};
   spec.buttons = {ButtonSpec{"plot_button"}};
   spec.table = TableSpec{3, {150, 200, 250, 100, 60}, 800};
   spec.failure_display = FailureDisplay::empty_table;
@@ -109,6 +107,7 @@ TEST(StandardFrame, HiddenFieldsAreNeitherGatedNorRead) {
   RecordingDialogs dialogs;
   RatioWindow w;
   EXPECT_FALSE(w.input_visible("z"));
+  EXPECT_EQ(w.label("z")->text(), "y:");  // a shared label text
   retype(w.entry("x"), "1");
   retype(w.entry("y"), "4");
   EXPECT_TRUE(w.calculate_button()->isEnabled());
@@ -248,4 +247,36 @@ TEST(StandardFrame, RowsShowingInfinityBecomeTheErrorRow) {
   EXPECT_EQ(cell(w, 0, 0), u("خطا"));
   EXPECT_EQ(cell(w, 0, 3), "math range error");
   EXPECT_FALSE(w.results_table_data().has_value());
+}
+
+namespace {
+// A calculator with a gate rule of its own (x above y) and an export of numbers.
+class NumbersWindow : public RatioWindow {
+ protected:
+  bool extra_gate(const FrameInputs& in) const override { return in.number("x") > in.number("y"); }
+  std::vector<WorkbookSheet> export_sheets() const override {
+    WorkbookSheet sheet;
+    sheet.headers = QStringList{"x", "y"};
+    sheet.rows = {{read_inputs().number("x"), read_inputs().number("y")}};
+    return {sheet};
+  }
+};
+}  // namespace
+
+TEST(StandardFrame, ExtraGateAndNumbersInTheExport) {
+  RecordingDialogs dialogs;
+  QTemporaryDir folder;
+  NumbersWindow w;
+  retype(w.entry("x"), "1");
+  retype(w.entry("y"), "2");
+  EXPECT_FALSE(w.calculate_button()->isEnabled());
+  retype(w.entry("x"), "3");
+  EXPECT_TRUE(w.calculate_button()->isEnabled());
+  w.calculate_button()->click();
+  dialogs.save_answers.push_back(folder.filePath("numbers.xlsx"));
+  w.export_button()->click();
+  const auto book = corvalen::testing::read_xlsx(folder.filePath("numbers.xlsx"));
+  ASSERT_TRUE(book.ok) << book.error.toStdString();
+  EXPECT_EQ(book.sheets[0].rows[1][0].type(), QVariant::Double);
+  EXPECT_DOUBLE_EQ(book.sheets[0].rows[1][0].toDouble(), 3.0);
 }
