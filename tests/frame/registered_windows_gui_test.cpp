@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -35,7 +36,9 @@ QLabel* buddy_label_of(QMainWindow& window, QWidget* w) {
 
 bool is_inner_part(QWidget* w) {
   for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-    if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QTabBar*>(p) || qobject_cast<QComboBox*>(p)) return true;
+    if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QTabBar*>(p) || qobject_cast<QComboBox*>(p) ||
+        qobject_cast<QAbstractSpinBox*>(p))
+      return true;
   return false;
 }
 
