@@ -280,3 +280,24 @@ TEST(StandardFrame, ExtraGateAndNumbersInTheExport) {
   EXPECT_EQ(book.sheets[0].rows[1][0].type(), QVariant::Double);
   EXPECT_DOUBLE_EQ(book.sheets[0].rows[1][0].toDouble(), 3.0);
 }
+
+TEST(StandardFrame, WholeNumbersShowAsPlainDigitsInTableAndWorkbook) {
+  RecordingDialogs dialogs;
+  QTemporaryDir folder;
+  FrameSpec spec = ratio_spec();
+  spec.compute = [](const FrameInputs& in) -> Outcome<ResultSteps> {
+    ResultSteps steps;
+    steps.rows.push_back(make_row(0, "n", "", ResultValue::whole(static_cast<long long>(in.number("x")))));
+    return steps;
+  };
+  RatioWindow w(spec);
+  retype(w.entry("x"), "4");
+  retype(w.entry("y"), "1");
+  w.calculate_button()->click();
+  EXPECT_EQ(cell(w, 0, 3), "4");
+  dialogs.save_answers.push_back(folder.filePath("whole.xlsx"));
+  w.export_button()->click();
+  const auto book = corvalen::testing::read_xlsx(folder.filePath("whole.xlsx"));
+  ASSERT_TRUE(book.ok) << book.error.toStdString();
+  EXPECT_EQ(book.sheets[0].rows[1][3].toString(), "4");
+}
