@@ -40,3 +40,17 @@ static void BM_TorsionCheckRows(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(TorsionSimple::calculate_torsion(in, Language::en));
 }
 BENCHMARK(BM_TorsionCheckRows);
+
+#include "Beam/04-Torsion/torsion_plots.h"
+
+static void BM_TorsionPlotFigures(benchmark::State& state) {
+  const torsion_shear::Inputs in = beam(1.5);
+  const auto g = TorsionShearBeamCantilever::design(in, Language::en);
+  const TorsionPlotData p = TorsionShearBeamCantilever::plot_data(g.value(), in);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(torsion_plots::shear_diagram(p));
+    benchmark::DoNotOptimize(torsion_plots::torsion_diagram(p));
+    benchmark::DoNotOptimize(torsion_plots::reinforcement_areas(p));
+  }
+}
+BENCHMARK(BM_TorsionPlotFigures);

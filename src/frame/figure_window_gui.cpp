@@ -24,8 +24,8 @@ FigureWindow::FigureWindow(std::optional<QSizeF> size_inches) : QWidget(nullptr)
   layout->setSpacing(0);
   canvas_ = new plot::FigureCanvas(figure_, this);
   toolbar_ = new plot::NavigationToolbar(canvas_, this);
-  layout->addWidget(canvas_, 1);
   layout->addWidget(toolbar_);
+  layout->addWidget(canvas_, 1);
 }
 
 void FigureWindow::show_figure() {

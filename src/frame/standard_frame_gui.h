@@ -26,7 +26,8 @@
 // with warnings shown in order (a `stopped` result empties the table and drops the kept rows).
 //
 // Options for the differences between calculators (FrameSpec): no Export button, five or seven
-// columns and another table width, no error row (a failure empties the table), export headers in
+// columns and another table width, no error row (a failure empties the table or keeps its rows
+// while dropping the kept results), export headers in
 // the current language instead of the kept ones, the scrolling two-panel layout (1600 x 800, no
 // picture), inputs sharing a grid row (InputSpec::at_row), optional fields, further buttons
 // between Calculate and Export (ButtonSpec), window size, panel widths, scrolling panels and

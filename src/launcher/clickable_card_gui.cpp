@@ -22,6 +22,7 @@ ClickableCard::ClickableCard(const QString& icon_name, const QString& title,
   setObjectName(QStringLiteral("cardFrame"));
   setMinimumSize(220, 190);
   setCursor(Qt::PointingHandCursor);
+  setAccessibleName(title);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(15, 15, 15, 15);

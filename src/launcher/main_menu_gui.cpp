@@ -88,16 +88,19 @@ void MainMenu::build_header(QVBoxLayout* layout) {
   info_button_->setObjectName(QStringLiteral("headerButton"));
   info_button_->setIcon(font_icon("info-circle", QColor("#A0AEC0")));
   info_button_->setToolTip(menu_texts::info_tooltip);
+  info_button_->setAccessibleName(menu_texts::info_tooltip);
   connect(info_button_, &QPushButton::clicked, this, &MainMenu::show_contact_info);
 
   theme_button_ = new QPushButton(this);
   theme_button_->setObjectName(QStringLiteral("headerButton"));
   theme_button_->setIcon(font_icon("sun", QColor("#FFFFFF")));
   theme_button_->setToolTip(menu_texts::theme_tooltip);
+  theme_button_->setAccessibleName(menu_texts::theme_tooltip);
   connect(theme_button_, &QPushButton::clicked, this, &MainMenu::toggle_theme);
 
   search_bar_ = new QLineEdit(this);
   search_bar_->setPlaceholderText(menu_texts::search_placeholder);
+  search_bar_->setAccessibleName(menu_texts::search_placeholder);
   search_bar_->setFixedWidth(450);
 
   header->addWidget(info_button_);

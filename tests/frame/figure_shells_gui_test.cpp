@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -205,5 +206,32 @@ TEST(NavigationToolbar, SavesPngAndJpegAtTheCanvasSizeAndReportsAFailure) {
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0].kind, MessageKind::critical);
   EXPECT_TRUE(recorder.messages[0].text.contains("gif3"));
+  window.close();
+}
+
+TEST(NavigationToolbar, DraggingARectangleInZoomModeZoomsToIt) {
+  FigureWindow window;
+  window.axes().plot({0, 10}, {0, 10});
+  window.show_figure();
+  QApplication::processEvents();
+  window.toolbar()->zoom_action()->trigger();
+  QWidget* canvas = window.canvas()->plot(0)->canvas();
+  const QRect box = canvas->contentsRect();
+  const QPoint from = box.topLeft() + QPoint(box.width() / 4, box.height() / 4);
+  const QPoint to = box.topLeft() + QPoint(box.width() / 2, box.height() / 2);
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, canvas->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &e);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  const plot::Ranges r = window.canvas()->view()[0];
+  // The home view runs -0.5..10.5 both ways; the rectangle covers its second quarter.
+  EXPECT_NEAR(r.x_min, -0.5 + 11 * 0.25, 0.2);
+  EXPECT_NEAR(r.x_max, -0.5 + 11 * 0.5, 0.2);
+  EXPECT_NEAR(r.y_max, 10.5 - 11 * 0.25, 0.2);
+  EXPECT_TRUE(window.toolbar()->back_action()->isEnabled());
   window.close();
 }

@@ -70,6 +70,15 @@ class ThrowsWhenShown : public QMainWindow {
   void showEvent(QShowEvent*) override { throw std::runtime_error("show failed"); }
 };
 
+class ThrowsWhenClosed : public QMainWindow {
+ public:
+  ThrowsWhenClosed() { last = this; }
+  static inline QPointer<ThrowsWhenClosed> last;
+
+ protected:
+  void closeEvent(QCloseEvent*) override { throw std::runtime_error("close failed"); }
+};
+
 const CatalogProgram& entry(const QString& name) {
   static const std::vector<CatalogProgram> programs = catalog_programs();
   for (const CatalogProgram& program : programs)
@@ -345,4 +354,34 @@ TEST(TopBarButtons, OwnFontIsOpenSansElevenPointBold) {
     EXPECT_TRUE(b->font().bold());
   }
   qApp->setStyleSheet(sheet);
+}
+
+TEST_F(RunProgram, AWindowThatShowsItselfKeepsItsContentBelowTheBar) {
+  ScopedWindowRegistration footing{"Fundation/01-Wall Footings", "WallFoothing", [] {
+    auto* window = new TestCalculator(Layout::grid);
+    window->show();
+    return window;
+  }};
+  menu->run_program(entry("WallFoothing"));
+  TestCalculator* window = TestCalculator::last;
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_NE(top_bar_of(window), nullptr);
+  EXPECT_TRUE(window->first->isVisible());
+  EXPECT_TRUE(window->second->isVisible());
+  window->close();
+}
+
+TEST_F(RunProgram, AFailingCloseHandlerStillEndsTheCalculator) {
+  ScopedWindowRegistration torsion{"Beam/04-Torsion", "Torsion-Simple", [] { return new ThrowsWhenClosed; }};
+  press_card(*menu, "Beam");
+  press_card(*menu, "04-Torsion");
+  press_card(*menu, "Torsion Simple");
+  ASSERT_FALSE(ThrowsWhenClosed::last.isNull());
+  QTest::mouseClick(top_bar_of(ThrowsWhenClosed::last)->close_button(), Qt::LeftButton);
+  flush_deletions();
+  EXPECT_TRUE(ThrowsWhenClosed::last.isNull());
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(menu->page_title()->text(), "04-Torsion");
+  EXPECT_TRUE(dialogs.messages.empty());
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <map>
 
@@ -259,4 +260,11 @@ TEST(LauncherFonts, EmbeddedFamiliesAndIcons) {
   EXPECT_NE(picture(font_icon("sun", Qt::white)), picture(font_icon("moon", Qt::white)));
   EXPECT_TRUE(font_icon("no-such-icon", Qt::white).isNull());
   EXPECT_FALSE(has_font_icon("no-such-icon"));
+}
+
+TEST_F(StartUp, ClosingTheMenuEndsTheEventLoopWithZero) {
+  QTimer::singleShot(0, menu.get(), [this] { menu->close(); });
+  QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // still running: a fault
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_FALSE(menu->isVisible());
 }

@@ -1,6 +1,6 @@
 #include "Beam/04-Torsion/torsion_rows.h"
 
-#include "frame/math_guard.h"
+#include "frame/number_text.h"
 
 namespace corvalen::torsion_shear {
 
@@ -17,10 +17,6 @@ void RowList::add(const QString& formula, const QString& calculation, const Resu
   rows_.push_back(std::move(row));
 }
 
-}  // namespace corvalen::torsion_shear
-
-#include "frame/number_text.h"
-
-namespace corvalen::torsion_shear {
 QString num(double value) { return fixed(checked_finite(value), 2); }
+
 }  // namespace corvalen::torsion_shear

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <vector>
 
+#include "frame/math_guard.h"
 #include "frame/result_row.h"
 #include "frame/result_value.h"
 
+// Row building shared by the torsion calculators.
 namespace corvalen::torsion_shear {
 
 // The rows of a torsion calculator's table, numbered as its `param_names`: the n-th row added
-// takes the n-th Parameter text. Further columns: reference, message.
+// takes the n-th Parameter text. Further columns: reference, message. A real value that is not
+// finite throws MathError, so no cell ever shows inf or nan.
 class RowList {
  public:
   void add(const QString& formula, const QString& calculation, const ResultValue& value,
@@ -21,21 +25,14 @@ class RowList {
   std::vector<ResultRow> rows_;
 };
 
+// A number in a calculation text: two decimals; inf or nan throws MathError.
+QString num(double value);
+
 // A spacing, limit or count that the design keeps whole is shown as plain digits.
 inline ResultValue whole_or_real(double value, bool whole) {
   return whole ? ResultValue::whole(static_cast<long long>(value)) : ResultValue(value);
 }
 
-}  // namespace corvalen::torsion_shear
-
-namespace corvalen::torsion_shear {
-// A number in a calculation text: two decimals, and never inf or nan (MathError instead).
-QString num(double value);
-}  // namespace corvalen::torsion_shear
-
-#include "frame/math_guard.h"
-
-namespace corvalen::torsion_shear {
 // guarded() for a body that may itself refuse with a Failure.
 template <class F>
 auto guarded_outcome(F&& body) -> decltype(body()) {
@@ -43,4 +40,5 @@ auto guarded_outcome(F&& body) -> decltype(body()) {
   if (!outer) return outer.failure();
   return std::move(outer.value());
 }
+
 }  // namespace corvalen::torsion_shear

@@ -42,7 +42,7 @@ Outcome<OverlapLength> calculate_overlap_length(const OverlapInputs& in, Languag
       (different && (in.db_large > kMaximumDiameter || in.db_small > kMaximumDiameter)))
     return fail(texts().text(language, "error_db_large"));
   const auto result = guarded([&] { return lap_lengths(in); });
-  if (!result) return fail(anchorage::calculation_error(texts(), language, result.message()));
+  if (!result) return fail(anchorage::calculation_error(language, result.message()));
   return result.value();
 }
 

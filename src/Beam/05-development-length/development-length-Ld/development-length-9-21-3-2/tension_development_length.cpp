@@ -68,7 +68,7 @@ Outcome<ResultSteps> development_length_steps(const Inputs& in, Language languag
   f.db_space = in.db_space;
   f.db_cover = in.db_cover;
   const auto result = guarded([&] { return formulas::calculate_development_length(f); });
-  if (!result) return fail(anchorage::calculation_error(texts(), language, result.message()));
+  if (!result) return fail(anchorage::calculation_error(language, result.message()));
   return rows_of(result.value(), in, language);
 }
 

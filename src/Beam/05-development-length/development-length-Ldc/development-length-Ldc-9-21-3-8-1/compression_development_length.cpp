@@ -27,7 +27,7 @@ Outcome<ResultSteps> compression_development_length_steps(const Inputs& in, Lang
   if (!factor) return factor.failure();
   const auto result =
       guarded([&] { return calculate_compression_development_length(in.fy, in.db, in.fc, factor.value()); });
-  if (!result) return fail(anchorage::calculation_error(texts(), language, result.message()));
+  if (!result) return fail(anchorage::calculation_error(language, result.message()));
   const CompressionDevelopmentLength& r = result.value();
 
   const QString reference = QStringLiteral("9-21-3-8-1");

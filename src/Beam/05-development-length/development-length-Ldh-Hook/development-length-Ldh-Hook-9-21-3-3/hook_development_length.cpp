@@ -84,7 +84,7 @@ Outcome<ResultSteps> hook_development_length_steps(const Inputs& in, Language la
                                              checked_finite(psi_c_value), static_cast<BarType>(in.bar_type),
                                              static_cast<HookType>(in.hook_type));
   });
-  if (!result) return fail(anchorage::calculation_error(texts(), language, result.message()));
+  if (!result) return fail(anchorage::calculation_error(language, result.message()));
   const HookDevelopmentLength& r = result.value();
 
   const QString factor_reference = QStringLiteral("9-21-3-3-1");

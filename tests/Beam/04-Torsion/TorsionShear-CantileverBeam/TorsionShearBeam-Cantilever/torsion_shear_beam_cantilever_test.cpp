@@ -2,6 +2,7 @@
 
 #include "Beam/04-Torsion/TorsionShear-CantileverBeam/TorsionShearBeam-Cantilever/torsion_shear_beam_cantilever.h"
 #include "Beam/04-Torsion/torsion_table.h"
+#include "support/finite_texts.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
@@ -179,7 +180,7 @@ TEST(TorsionShearBeamCantilever, ExtremeInputsFailWithoutInfinityInAnyCell) {
     if (r.ok()) {
       for (const ResultRow& row : r->rows)
         for (const QString& cell : QStringList{row.calculation, row.value})
-          EXPECT_FALSE(cell.contains("inf") || cell.contains("nan")) << c.name << ": " << cell.toStdString();
+          EXPECT_FALSE(corvalen::testing::shows_inf_or_nan(cell)) << c.name << ": " << cell.toStdString();
     } else {
       EXPECT_FALSE(r.message().isEmpty()) << c.name;
     }

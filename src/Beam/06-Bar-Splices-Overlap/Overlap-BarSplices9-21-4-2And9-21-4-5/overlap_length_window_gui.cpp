@@ -1,0 +1,54 @@
+#include "Beam/06-Bar-Splices-Overlap/Overlap-BarSplices9-21-4-2And9-21-4-5/overlap_length_window_gui.h"
+
+#include <QComboBox>
+
+#include "Beam/06-Bar-Splices-Overlap/Overlap-BarSplices9-21-4-2And9-21-4-5/overlap_length.h"
+#include "catalog/window_registry_gui.h"
+
+namespace corvalen::OverlapBarSplices {
+
+namespace {
+const QStringList kDiameterInputs = {"db_large", "db_small"};
+}
+
+OverlapLengthGUI::OverlapLengthGUI()
+    : AnchorageFrame(anchorage::two_panel_spec(
+          "Beam/06-Bar Splices-Overlap", texts(),
+          {InputSpec::field("fy"), InputSpec::field("db"), InputSpec::field("fc"), InputSpec::field("Ld"),
+           InputSpec::field("Lcd"), InputSpec::option("class"), InputSpec::option("length_type"),
+           InputSpec::field("db_large"), InputSpec::field("db_small")},
+          row_count)) {
+  toggle_length_inputs(option("length_type")->currentIndex());
+}
+
+void OverlapLengthGUI::toggle_length_inputs(int index) { show_for_second_item(kDiameterInputs, index); }
+
+void OverlapLengthGUI::on_option_changed(const QString& key, int index) {
+  if (key == "length_type") toggle_length_inputs(index);
+}
+
+void OverlapLengthGUI::relabel_own_widgets() { toggle_length_inputs(option("length_type")->currentIndex()); }
+
+Outcome<ResultSteps> OverlapLengthGUI::compute(const FrameInputs& in) {
+  OverlapInputs calc;
+  calc.length_type = in.option_index("length_type") == 1 ? LengthType::different : LengthType::equal;
+  calc.splice_class = in.option_index("class") == 1 ? SpliceClass::B : SpliceClass::A;
+  const bool different = calc.length_type == LengthType::different;
+  QStringList keys = {"fy", "db", "fc", "Ld", "Lcd"};
+  if (different) keys += kDiameterInputs;
+  const Outcome<std::vector<double>> numbers = anchorage::read_numbers(in, keys);
+  if (!numbers) return numbers.failure();
+  const std::vector<double>& v = numbers.value();
+  calc.fy = v[0];
+  calc.db = v[1];
+  calc.fc = v[2];
+  calc.Ld = v[3];
+  calc.Lcd = v[4];
+  calc.db_large = different ? v[5] : calc.db;
+  calc.db_small = different ? v[6] : calc.db;
+  return overlap_length_steps(calc, in.language);
+}
+
+CORVALEN_REGISTER_WINDOW("Beam/06-Bar Splices-Overlap", "Overlap-BarSplices9-21-4-2And9-21-4-5", OverlapLengthGUI)
+
+}  // namespace corvalen::OverlapBarSplices

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "frame/standard_frame_gui.h"
+
+// The frame of the development-length and lap-splice calculators: the standard frame in its
+// scrolling two-panel layout with seven result columns. A failure shows the computation's own
+// text in the error box; the table keeps the rows it showed while the kept results are dropped.
+namespace corvalen::anchorage {
+
+FrameSpec two_panel_spec(QString folder_path, TextsTable texts, std::vector<InputSpec> inputs, int result_rows);
+
+class AnchorageFrame : public StandardFrame {
+  Q_OBJECT
+
+ public:
+  explicit AnchorageFrame(FrameSpec spec, QWidget* parent = nullptr);
+
+ protected:
+  void show_failure(const Failure& failure) override;
+  // Shows the inputs of `keys` with their labels for index 1 of their option list, hides them
+  // for any other index; hidden inputs keep their texts.
+  void show_for_second_item(const QStringList& keys, int index);
+};
+
+// Every field of `keys` as a number, or the description of the first one that cannot be read.
+Outcome<std::vector<double>> read_numbers(const FrameInputs& inputs, const QStringList& keys);
+
+}  // namespace corvalen::anchorage
