@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -46,3 +48,19 @@ static void BM_MomentSimpleOpenWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MomentSimpleOpenWindow);
+
+static void BM_MomentSimpleExportThroughWindow(benchmark::State& state) {
+  corvalen::testing::RecordingDialogs dialogs;
+  MnCalcGUI w;
+  const std::pair<const char*, const char*> values[] = {
+      {"b", "300"}, {"d", "500"}, {"d_bar", "20"}, {"n_bar", "4"}, {"fc", "25"}, {"fy", "400"}};
+  for (const auto& [key, value] : values) w.entry(key)->setText(value);
+  w.calculate_button()->click();
+  const QString path = QDir::temp().filePath(QStringLiteral("corvalen_bench_export.xlsx"));
+  for (auto _ : state) {
+    dialogs.save_answers.push_back(path);
+    w.export_button()->click();
+  }
+  QFile::remove(path);
+}
+BENCHMARK(BM_MomentSimpleExportThroughWindow);

@@ -10,8 +10,12 @@
 #include <functional>
 #include <vector>
 
+#include "guide_pictures/tshape_section_picture.h"
+
 // Paints the guide pictures the calculators look up in <data folder>/<folder path>/Guide-Pic.
-// A new picture is one more entry in pictures(): its folder, its file name and a painter.
+// A new picture is one more entry in pictures(): its folder, its file name and a painter
+// (canvas(paint) for a painter on the common canvas, or a function returning the whole image;
+// such functions may live in tools/guide_pictures/).
 
 namespace {
 
@@ -155,98 +159,116 @@ void paint_beam_top_bottom(QPainter& p) {
   text_at(p, QPointF(s.center().x(), top_y + 40), QStringLiteral("n_bar' × d_bar'"), 22, kSteel);
 }
 
-// A T-section: flange width be, flange thickness hf, web width bw, depth d and the bars.
-void paint_t_shape(QPainter& p) {
-  const double top = 100, flange = 80, bottom = 430;
-  const double left = 110, right = 590, web_left = 280, web_right = 420;
-  QPainterPath t;
-  t.moveTo(left, top);
-  t.lineTo(right, top);
-  t.lineTo(right, top + flange);
-  t.lineTo(web_right, top + flange);
-  t.lineTo(web_right, bottom);
-  t.lineTo(web_left, bottom);
-  t.lineTo(web_left, top + flange);
-  t.lineTo(left, top + flange);
-  t.closeSubpath();
-  concrete(p, t);
-  const double cover = 24;
-  stirrup(p, QRectF(web_left + cover, top + cover, web_right - web_left - 2 * cover, bottom - top - 2 * cover));
-  const double bar_r = 12, bar_y = bottom - cover - 8 - bar_r;
-  bars(p, web_left + cover + 8 + bar_r, web_right - cover - 8 - bar_r, bar_y, 3, bar_r);
+// A one-way slab strip between two supports: thickness h, clear span Ln, cover Cc,
+// main bars db along the span and temperature bars ds across it.
+void paint_one_way_slab(QPainter& p) {
+  const double left = 140, right = 560, top = 170, h = 90, support = 50, support_h = 120;
+  concrete(p, rectangle(QRectF(left - support, top, right - left + 2 * support, h)));
+  concrete(p, rectangle(QRectF(left - support, top + h, support, support_h)));
+  concrete(p, rectangle(QRectF(right, top + h, support, support_h)));
+  const double cover = 18, db = 7, ds = 5;
+  const double main_y = top + h - cover - db;
+  p.save();
+  p.setPen(QPen(kSteel, 2 * db * 0.6));
+  p.drawLine(QPointF(left - support + 14, main_y), QPointF(right + support - 14, main_y));
+  p.restore();
+  // Temperature bars in section, resting on the main bars.
+  p.save();
+  p.setPen(QPen(kOutline, 1));
+  p.setBrush(kStirrup);
+  for (double x = left + 20; x < right; x += 48) p.drawEllipse(QPointF(x, main_y - db - ds), ds, ds);
+  p.restore();
 
-  extension(p, QPointF(left, top), QPointF(left, top - 24));
-  extension(p, QPointF(right, top), QPointF(right, top - 24));
-  dimension(p, QPointF(left, top - 16), QPointF(right, top - 16), QStringLiteral("be"), {0, -20});
-  extension(p, QPointF(web_left, bottom), QPointF(web_left, bottom + 40));
-  extension(p, QPointF(web_right, bottom), QPointF(web_right, bottom + 40));
-  dimension(p, QPointF(web_left, bottom + 32), QPointF(web_right, bottom + 32), QStringLiteral("bw"), {0, 22});
-  extension(p, QPointF(left, top + flange), QPointF(left - 40, top + flange));
-  extension(p, QPointF(left, top), QPointF(left - 40, top));
-  dimension(p, QPointF(left - 30, top), QPointF(left - 30, top + flange), QStringLiteral("hf"), {-28, 0});
-  extension(p, QPointF(right, top), QPointF(right + 50, top));
-  extension(p, QPointF(web_right - cover, bar_y), QPointF(right + 50, bar_y));
-  dimension(p, QPointF(right + 40, top), QPointF(right + 40, bar_y), QStringLiteral("d"), {24, 0});
-  text_at(p, QPointF((web_left + web_right) / 2, bar_y - 42), QStringLiteral("As"), 22, kSteel);
+  extension(p, QPointF(left, top + h), QPointF(left, top + h + support_h + 30));
+  extension(p, QPointF(right, top + h), QPointF(right, top + h + support_h + 30));
+  dimension(p, QPointF(left, top + h + support_h + 20), QPointF(right, top + h + support_h + 20),
+            QStringLiteral("Ln"), {0, 22});
+  extension(p, QPointF(right + support, top), QPointF(right + support + 40, top));
+  extension(p, QPointF(right + support, top + h), QPointF(right + support + 40, top + h));
+  dimension(p, QPointF(right + support + 30, top), QPointF(right + support + 30, top + h), QStringLiteral("h"),
+            {30, 0});
+  dimension(p, QPointF(left + 40, main_y + db), QPointF(left + 40, top + h), QStringLiteral("Cc"), {34, 18});
+  text_at(p, QPointF((left + right) / 2, main_y + 40), QStringLiteral("db"), 22, kSteel);
+  text_at(p, QPointF((left + right) / 2 + 24, main_y - 40), QStringLiteral("ds"), 22, kStirrup);
+  text_at(p, QPointF(kWidth / 2.0, 80), QStringLiteral("1 m strip"), 24, kStirrup);
 }
 
-// Beams under a slab: web width bw, clear spacing Sw, slab thickness hf and the effective width be.
-void paint_effective_width(QPainter& p) {
-  const double slab_top = 150, hf = 50, web_bottom = 360, bw = 80;
-  const double webs[] = {90, 310, 530};  // left faces of three webs
-  QPainterPath section;
-  section.addRect(QRectF(40, slab_top, 620, hf));
-  for (double x : webs) section.addRect(QRectF(x, slab_top + hf, bw, web_bottom - slab_top - hf));
-  section.setFillRule(Qt::WindingFill);
+// A shear wall in elevation: length Lw, height hw, thickness h in plan, the shear Vu at the top
+// and the boundary bars db_border at both ends.
+void paint_shear_wall(QPainter& p) {
+  const double left = 170, right = 470, top = 80, bottom = 400;
+  concrete(p, rectangle(QRectF(left, top, right - left, bottom - top)));
   p.save();
-  p.fillPath(section.simplified(), kConcrete);
-  p.setPen(QPen(kOutline, 3));
-  p.drawPath(section.simplified());
+  p.setPen(QPen(kStirrup, 2, Qt::DashLine));
+  for (double y = top + 30; y < bottom; y += 36) p.drawLine(QPointF(left + 30, y), QPointF(right - 30, y));
+  for (double x = left + 60; x < right - 40; x += 40) p.drawLine(QPointF(x, top + 12), QPointF(x, bottom - 12));
   p.restore();
-  for (double x : webs) bars(p, x + 20, x + bw - 20, web_bottom - 26, 2, 9);
+  p.fillRect(QRectF(left + 6, top + 6, 26, bottom - top - 12), QColor(0x37, 0x41, 0x51, 90));
+  p.fillRect(QRectF(right - 32, top + 6, 26, bottom - top - 12), QColor(0x37, 0x41, 0x51, 90));
+  // The ground.
+  p.save();
+  p.setPen(QPen(kOutline, 3));
+  p.drawLine(QPointF(left - 60, bottom), QPointF(right + 60, bottom));
+  for (double x = left - 60; x < right + 60; x += 18) p.drawLine(QPointF(x, bottom), QPointF(x - 12, bottom + 12));
+  p.restore();
+  // Vu at the top.
+  p.save();
+  p.setPen(QPen(kAccent, 5));
+  p.drawLine(QPointF(left - 120, top), QPointF(left - 8, top));
+  p.restore();
+  QPainterPath head;
+  head.moveTo(left - 4, top);
+  head.lineTo(left - 24, top - 10);
+  head.lineTo(left - 24, top + 10);
+  head.closeSubpath();
+  p.fillPath(head, kAccent);
+  text_at(p, QPointF(left - 70, top - 24), QStringLiteral("Vu"), 30, kAccent);
 
-  // be over the middle beam, shaded on the slab.
-  const double be_left = webs[1] + bw / 2 - 150, be_right = webs[1] + bw / 2 + 150;
-  p.fillRect(QRectF(be_left, slab_top + 3, be_right - be_left, hf - 6), QColor(0x10, 0xB9, 0x81, 70));
-  extension(p, QPointF(be_left, slab_top), QPointF(be_left, slab_top - 40));
-  extension(p, QPointF(be_right, slab_top), QPointF(be_right, slab_top - 40));
-  dimension(p, QPointF(be_left, slab_top - 32), QPointF(be_right, slab_top - 32), QStringLiteral("be"), {0, -20});
-  // Sw: the clear distance between webs; bw under the middle web.
-  const double sw_y = web_bottom - 60;
-  dimension(p, QPointF(webs[1] + bw, sw_y), QPointF(webs[2], sw_y), QStringLiteral("Sw"), {0, -20});
-  extension(p, QPointF(webs[1], web_bottom), QPointF(webs[1], web_bottom + 40));
-  extension(p, QPointF(webs[1] + bw, web_bottom), QPointF(webs[1] + bw, web_bottom + 40));
-  dimension(p, QPointF(webs[1], web_bottom + 32), QPointF(webs[1] + bw, web_bottom + 32), QStringLiteral("bw"), {0, 22});
-  extension(p, QPointF(40, slab_top), QPointF(14, slab_top));
-  extension(p, QPointF(40, slab_top + hf), QPointF(14, slab_top + hf));
-  dimension(p, QPointF(22, slab_top), QPointF(22, slab_top + hf), QStringLiteral("hf"), {26, -44});
-  text_at(p, QPointF(kWidth / 2.0, 470), QStringLiteral("Ln: clear span (along the beam)"), 24, kStirrup);
+  dimension(p, QPointF(left, bottom + 40), QPointF(right, bottom + 40), QStringLiteral("Lw"), {0, 24});
+  extension(p, QPointF(right, top), QPointF(right + 50, top));
+  dimension(p, QPointF(right + 40, top), QPointF(right + 40, bottom), QStringLiteral("hw"), {30, 0});
+  // The thickness, on a small plan of the wall.
+  const QRectF plan(right + 100, 200, 36, 120);
+  concrete(p, rectangle(plan));
+  dimension(p, QPointF(plan.left(), plan.top() - 16), QPointF(plan.right(), plan.top() - 16), QStringLiteral("h"),
+            {0, -22});
+  text_at(p, QPointF(right - 19, top - 24), QStringLiteral("db_border"), 20, kSteel);
 }
 
 struct Picture {
   const char* folder_path;
   const char* file_name;
-  std::function<void(QPainter&)> paint;
+  std::function<QImage()> draw;
 };
+
+// A picture painted on a white canvas of the common size.
+std::function<QImage()> canvas(void (*paint)(QPainter&)) {
+  return [paint] {
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    paint(painter);
+    painter.end();
+    return image;
+  };
+}
 
 const std::vector<Picture>& pictures() {
   static const std::vector<Picture> all = {
-      {"Beam/02-Mn-Simple", "BeamSection.png", paint_beam_section},
-      {"Beam/02-Mn-Simple", "Beam-topBot.png", paint_beam_top_bottom},
-      {"Beam/02-Mn-Simple/TShape", "TShape.png", paint_t_shape},
-      {"Beam/02-Mn-Simple/TShape", "BeamSection.png", paint_effective_width},
+      {"Beam/02-Mn-Simple", "BeamSection.png", canvas(paint_beam_section)},
+      {"Beam/02-Mn-Simple", "Beam-topBot.png", canvas(paint_beam_top_bottom)},
+      {"Beam/02-Mn-Simple/TShape", "TShape.png", corvalen::guide_pictures::draw_tshape_section_picture},
+      {"Beam/02-Mn-Simple/TShape", "BeamSection.png", corvalen::guide_pictures::draw_tshape_floor_picture},
+      {"Slab/01-OneWaySlab", "OneWaySlab.png", canvas(paint_one_way_slab)},
+      {"Wall/02-Shear Wall", "ShearWall.png", canvas(paint_shear_wall)},
   };
   return all;
 }
 
 bool draw(const QString& data_folder, const Picture& picture) {
-  QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  picture.paint(painter);
-  painter.end();
+  const QImage image = picture.draw();
   const QString folder = QDir(data_folder).filePath(QString::fromUtf8(picture.folder_path) + "/Guide-Pic");
   if (!QDir().mkpath(folder)) return false;
   return image.save(QDir(folder).filePath(QString::fromUtf8(picture.file_name)), "PNG");

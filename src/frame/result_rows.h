@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "frame/result_row.h"
 #include "frame/result_value.h"
@@ -23,5 +24,10 @@ inline ResultRow make_row(int param, QString formula, QString calculation, const
 
 // The cells of a row in column order, padded with empty texts to `columns`.
 QStringList row_cells(const ResultRow& row, const QStringList& param_names, int columns);
+
+// Whether a row's formula, calculation, value or further cells show an infinity or a
+// not-a-number ("inf", "-inf", "nan" as a word of their own), which no result may show.
+bool shows_non_finite(const ResultRow& row);
+bool shows_non_finite(const std::vector<ResultRow>& rows);
 
 }  // namespace corvalen

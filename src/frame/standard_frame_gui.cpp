@@ -15,6 +15,7 @@
 
 #include "catalog/data_folder.h"
 #include "frame/frame_texts.h"
+#include "frame/math_guard.h"
 #include "frame/result_rows.h"
 #include "frame/standard_frame_style.h"
 
@@ -219,13 +220,18 @@ void StandardFrame::build() {
   refilling_ = false;
   setWindowTitle(text(QStringLiteral("window_title")));
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
-  for (auto& [key, l] : labels_) l->setText(text(key + QStringLiteral("_label")));
+  relabel_inputs();
   calculate_button_->setText(text(QStringLiteral("calculate_button")));
   for (auto& [key, b] : buttons_) b->setText(text(key));
   if (export_button_) export_button_->setText(text(QStringLiteral("export_button")));
   results_label_->setText(text(QStringLiteral("results_label")));
   language_label_->setText(text(QStringLiteral("language_label")));
   reload_guide_picture();
+}
+
+void StandardFrame::relabel_inputs() {
+  for (const InputSpec& input : spec_.inputs)
+    if (QLabel* l = label(input.key)) l->setText(text(input.label_text_key()));
 }
 
 void StandardFrame::build_input_grid() {
@@ -322,7 +328,7 @@ void StandardFrame::change_language(int index) {
 void StandardFrame::update_ui_texts() {
   setWindowTitle(text(QStringLiteral("window_title")));
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
-  for (auto& [key, l] : labels_) l->setText(text(key + QStringLiteral("_label")));
+  relabel_inputs();
   refilling_ = true;
   for (auto& [key, combo] : options_) fill_option(combo, key);
   refilling_ = false;
@@ -370,6 +376,11 @@ void StandardFrame::calculate_button_pushed() {
     return;
   }
   const ResultSteps& steps = outcome.value();
+  // The last guard before numbers reach the table: an overflow a computation missed.
+  if (!spec_.allow_non_finite_texts && shows_non_finite(steps.rows)) {
+    show_failure(Failure{QString::fromUtf8(kMathRange)});
+    return;
+  }
   show_notices(steps);
   if (steps.stopped) {
     clear_results();

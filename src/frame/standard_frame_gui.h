@@ -32,8 +32,13 @@
 // picture), inputs sharing a grid row (InputSpec::at_row), optional fields, further buttons
 // between Calculate and Export (ButtonSpec), window size, panel widths, scrolling panels and
 // button placement (LayoutSpec), information boxes (ResultSteps::informations).
+// Failure displays: the error row, an empty table, or the rows kept on screen (keep_rows).
+// A row that would show inf or nan is reported as "math range error" (allow_non_finite_texts).
 // Hooks (virtual, for what a declaration cannot say): compute, extra_gate, on_option_changed,
-// relabel_own_widgets, on_language_changed, show_notices, show_failure, export_sheets.
+// relabel_own_widgets, on_language_changed, show_notices, show_failure, export_sheets; the
+// five operations (change_language ... export_to_excel) are virtual slots too.
+// Accessibility: every label is the buddy of its field or option list, so a field's accessible
+// name is its label's text in the current language.
 // Visibility toggles: set_input_visible(key, shown); a hidden field is neither gated nor read.
 //
 // Option lists keep their chosen item (by index) when a language switch refills them.
@@ -77,6 +82,7 @@ struct InputSpec {
   bool required = true;  // a field: Calculate needs a number > 0 while it is shown
   int row = -1;          // grid row; -1: the row after the previous input. Two inputs may share
                          // a row when only one of them is shown at a time.
+  QString label_key;     // the label's text key when it is not <key>_label (a shared label text)
 
   static InputSpec field(QString key, QString default_text = {}) {
     InputSpec s;
@@ -101,6 +107,12 @@ struct InputSpec {
     s.row = grid_row;
     return s;
   }
+  InputSpec labelled_by(QString text_key) const {
+    InputSpec s = *this;
+    s.label_key = std::move(text_key);
+    return s;
+  }
+  QString label_text_key() const { return label_key.isEmpty() ? key + QStringLiteral("_label") : label_key; }
 };
 
 struct TableSpec {
@@ -159,6 +171,9 @@ struct FrameSpec {
   int min_input_rows = 0;  // grid rows kept at least 40 px high beyond the inputs' own rows
   LayoutSpec layout_options;
   std::vector<ButtonSpec> buttons;
+  // Rows that would show inf or nan are reported as a failure ("math range error") unless a
+  // calculator's rows are meant to show them.
+  bool allow_non_finite_texts = false;
   std::function<Outcome<ResultSteps>(const FrameInputs&)> compute;
 };
 
@@ -204,11 +219,12 @@ class StandardFrame : public QMainWindow {
   FrameInputs read_inputs() const;
 
  public slots:
-  void change_language(int index);
-  void update_ui_texts();
-  void update_calculate_button();
-  void calculate_button_pushed();
-  void export_to_excel();
+  // The frame's operations; a variant may override any of them (and call the frame's own).
+  virtual void change_language(int index);
+  virtual void update_ui_texts();
+  virtual void update_calculate_button();
+  virtual void calculate_button_pushed();
+  virtual void export_to_excel();
 
  protected:
   // The calculation; by default spec().compute.
@@ -256,6 +272,7 @@ class StandardFrame : public QMainWindow {
   void build_input_grid();
   QStringList headers() const;
   void fill_option(QComboBox* combo, const QString& key);
+  void relabel_inputs();
 
   FrameSpec spec_;
   Language language_ = Language::fa;

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -35,7 +36,9 @@ QLabel* buddy_label_of(QMainWindow& window, QWidget* w) {
 
 bool is_inner_part(QWidget* w) {
   for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-    if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QTabBar*>(p) || qobject_cast<QComboBox*>(p)) return true;
+    if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QTabBar*>(p) || qobject_cast<QComboBox*>(p) ||
+        qobject_cast<QAbstractSpinBox*>(p))
+      return true;
   return false;
 }
 
@@ -121,7 +124,7 @@ TEST(RegisteredWindows, StandardFramesKeepTheirTextsAndGateContracts) {
     // Every declared input has its texts in both languages, and the table its headers.
     for (Language language : {Language::fa, Language::en}) {
       for (const InputSpec& input : frame->spec().inputs) {
-        EXPECT_TRUE(frame->spec().texts.contains(language, input.key + "_label")) << where << " " << input.key.toStdString();
+        EXPECT_TRUE(frame->spec().texts.contains(language, input.label_text_key())) << where << " " << input.key.toStdString();
         if (input.kind == InputSpec::Kind::option) {
           EXPECT_FALSE(frame->spec().texts.list(language, input.key + "_combo").isEmpty()) << where << " " << input.key.toStdString();
         }

@@ -32,7 +32,6 @@ TextsTable ratio_texts() {
       {{"window_title", u("نسبت")},
        {"x_label", u("x:")},
        {"y_label", u("y:")},
-       {"z_label", u("z:")},
        {"mode_label", u("حالت:")},
        {"mode_combo", QStringList{u("با y"), u("با z")}},
        {"plot_button", u("نمودار")},
@@ -42,7 +41,6 @@ TextsTable ratio_texts() {
       {{"window_title", u("Ratio")},
        {"x_label", u("x:")},
        {"y_label", u("y:")},
-       {"z_label", u("z:")},
        {"mode_label", u("Mode:")},
        {"mode_combo", QStringList{u("With y"), u("With z")}},
        {"plot_button", u("Plot")},
@@ -71,7 +69,7 @@ FrameSpec ratio_spec() {
   spec.folder_path = "Test/Ratio";
   spec.texts = ratio_texts();
   spec.inputs = {InputSpec::field("x"), InputSpec::option("mode"), InputSpec::field("y"),
-                 InputSpec::field("z").at_row(2), InputSpec::optional_field("note")};
+                 InputSpec::field("z").at_row(2).labelled_by("y_label"), InputSpec::optional_field("note")};
   spec.buttons = {ButtonSpec{"plot_button"}};
   spec.table = TableSpec{3, {150, 200, 250, 100, 60}, 800};
   spec.failure_display = FailureDisplay::empty_table;
@@ -109,6 +107,7 @@ TEST(StandardFrame, HiddenFieldsAreNeitherGatedNorRead) {
   RecordingDialogs dialogs;
   RatioWindow w;
   EXPECT_FALSE(w.input_visible("z"));
+  EXPECT_EQ(w.label("z")->text(), "y:");  // a shared label text
   retype(w.entry("x"), "1");
   retype(w.entry("y"), "4");
   EXPECT_TRUE(w.calculate_button()->isEnabled());
@@ -226,4 +225,79 @@ TEST(StandardFrame, WithoutExportAndInTheTwoPanelLayout) {
   retype(w.entry("y"), "2");
   w.calculate_button()->click();
   EXPECT_EQ(cell(w, 0, 6), "");
+}
+
+// A computation that misses a guard still never shows inf: the frame reports the overflow.
+TEST(StandardFrame, RowsShowingInfinityBecomeTheErrorRow) {
+  RecordingDialogs dialogs;
+  FrameSpec spec = ratio_spec();
+  spec.failure_display = FailureDisplay::error_row;
+  spec.compute = [](const FrameInputs& in) -> Outcome<ResultSteps> {
+    ResultSteps steps;
+    steps.rows.push_back(make_row(0, "x * y", "", in.number("x") * in.number("y")));
+    return steps;
+  };
+  RatioWindow w(spec);
+  retype(w.entry("x"), "1e200");
+  retype(w.entry("y"), "1e200");
+  w.calculate_button()->click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
+  ASSERT_EQ(w.results_table()->rowCount(), 1);
+  EXPECT_EQ(cell(w, 0, 0), u("خطا"));
+  EXPECT_EQ(cell(w, 0, 3), "math range error");
+  EXPECT_FALSE(w.results_table_data().has_value());
+}
+
+namespace {
+// A calculator with a gate rule of its own (x above y) and an export of numbers.
+class NumbersWindow : public RatioWindow {
+ protected:
+  bool extra_gate(const FrameInputs& in) const override { return in.number("x") > in.number("y"); }
+  std::vector<WorkbookSheet> export_sheets() const override {
+    WorkbookSheet sheet;
+    sheet.headers = QStringList{"x", "y"};
+    sheet.rows = {{read_inputs().number("x"), read_inputs().number("y")}};
+    return {sheet};
+  }
+};
+}  // namespace
+
+TEST(StandardFrame, ExtraGateAndNumbersInTheExport) {
+  RecordingDialogs dialogs;
+  QTemporaryDir folder;
+  NumbersWindow w;
+  retype(w.entry("x"), "1");
+  retype(w.entry("y"), "2");
+  EXPECT_FALSE(w.calculate_button()->isEnabled());
+  retype(w.entry("x"), "3");
+  EXPECT_TRUE(w.calculate_button()->isEnabled());
+  w.calculate_button()->click();
+  dialogs.save_answers.push_back(folder.filePath("numbers.xlsx"));
+  w.export_button()->click();
+  const auto book = corvalen::testing::read_xlsx(folder.filePath("numbers.xlsx"));
+  ASSERT_TRUE(book.ok) << book.error.toStdString();
+  EXPECT_EQ(book.sheets[0].rows[1][0].type(), QVariant::Double);
+  EXPECT_DOUBLE_EQ(book.sheets[0].rows[1][0].toDouble(), 3.0);
+}
+
+TEST(StandardFrame, WholeNumbersShowAsPlainDigitsInTableAndWorkbook) {
+  RecordingDialogs dialogs;
+  QTemporaryDir folder;
+  FrameSpec spec = ratio_spec();
+  spec.compute = [](const FrameInputs& in) -> Outcome<ResultSteps> {
+    ResultSteps steps;
+    steps.rows.push_back(make_row(0, "n", "", ResultValue::whole(static_cast<long long>(in.number("x")))));
+    return steps;
+  };
+  RatioWindow w(spec);
+  retype(w.entry("x"), "4");
+  retype(w.entry("y"), "1");
+  w.calculate_button()->click();
+  EXPECT_EQ(cell(w, 0, 3), "4");
+  dialogs.save_answers.push_back(folder.filePath("whole.xlsx"));
+  w.export_button()->click();
+  const auto book = corvalen::testing::read_xlsx(folder.filePath("whole.xlsx"));
+  ASSERT_TRUE(book.ok) << book.error.toStdString();
+  EXPECT_EQ(book.sheets[0].rows[1][3].toString(), "4");
 }

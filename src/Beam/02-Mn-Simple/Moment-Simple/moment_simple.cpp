@@ -20,9 +20,14 @@ void require_divisor(double divisor) {
 
 }  // namespace
 
-bool is_spiral(const QString& member_type) {
-  return member_type == u("Spiral") || member_type == u("دورپیچ");
+bool is_first_item(const QString& item, const QString& list_key) {
+  const TextsTable& texts = moment_simple_texts();
+  for (Language language : {Language::fa, Language::en})
+    if (item == texts.list(language, list_key).value(0)) return true;
+  return false;
 }
+
+bool is_spiral(const QString& member_type) { return is_first_item(member_type, QStringLiteral("member_type_combo")); }
 
 Outcome<MnQuantities> compute_mn_quantities(const MnInput& in, Language language) {
   return guarded([&]() -> MnQuantities {

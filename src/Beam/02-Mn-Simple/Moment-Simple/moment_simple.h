@@ -35,6 +35,9 @@ struct MnQuantities {
 // The window's texts in both languages.
 const TextsTable& moment_simple_texts();
 
+// Whether an item text is the first item of an option list ("member_type_combo", ...) in either
+// language: the member is spiral on "Spiral" / "دورپیچ", minimum steel applies on "Apply As_min".
+bool is_first_item(const QString& item, const QString& list_key);
 bool is_spiral(const QString& member_type);
 
 // The computation; a numeric overflow or a zero divisor on extreme inputs is a Failure.

@@ -25,8 +25,7 @@ FrameSpec moment_simple_spec() {
     input.fy = in.number("fy");
     input.Es = in.number("Es");
     input.member_type = in.option_text("member_type");
-    const QString as_min = in.option_text("as_min_check");
-    input.apply_as_min = as_min == QString::fromUtf8("Apply As_min") || as_min == QString::fromUtf8("اعمال As_min");
+    input.apply_as_min = is_first_item(in.option_text("as_min_check"), QStringLiteral("as_min_check_combo"));
     return calculate_mn(input, in.language);
   };
   return spec;

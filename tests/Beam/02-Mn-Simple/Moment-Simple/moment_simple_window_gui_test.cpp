@@ -349,7 +349,29 @@ TEST(MomentSimpleWindow, RenderAfterCalculation) {
     w.grab().save(folder + "/moment_simple_calculated_fa.png");
     w.language_combo()->setCurrentIndex(1);
     QApplication::processEvents();
+    // The offscreen platform has no window manager to enforce the longer labels' minimum.
+    w.resize(w.size().expandedTo(w.minimumSizeHint()));
+    QApplication::processEvents();
     w.grab().save(folder + "/moment_simple_calculated_en.png");
   }
   QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST(MomentSimpleWindow, BothWarningsInOrderThenTheStop) {
+  RecordingDialogs dialogs;
+  MnCalcGUI w;
+  type_main_example(w);
+  w.calculate_button()->click();
+  ASSERT_TRUE(w.results_table_data().has_value());
+  type_into(w.entry("n_bar"), "0.001");
+  type_into(w.entry("fc"), "1");
+  type_into(w.entry("fy"), "1000");
+  w.calculate_button()->click();
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].text, u("هشدار: As < As_min! مقدار As_min جایگزین شد."));
+  EXPECT_EQ(dialogs.messages[1].text, u("هشدار: ρ > ρb! بتن به کرنش 0.003 نمیرسد و استفاده از این مقطع مجاز نیست."));
+  for (const auto& m : dialogs.messages) EXPECT_EQ(m.title, u("هشدار"));
+  EXPECT_EQ(w.results_table()->rowCount(), 0);
+  EXPECT_FALSE(w.results_table_data().has_value());
+  EXPECT_FALSE(w.export_button()->isEnabled());
 }
