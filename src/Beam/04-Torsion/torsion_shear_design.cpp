@@ -66,6 +66,39 @@ Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::Torsion
   return s;
 }
 
+Outcome<SectionDesign> design_section(const Inputs& in, const formulas::TorsionTerms& terms, double Vu_d,
+                                      double Tu_d, const QString& no_core_message,
+                                      const QString& zero_spacing_message) {
+  if (!formulas::has_stirrup_core(terms)) return fail(no_core_message);
+  SectionDesign s{};
+  s.Vc = formulas::compute_Vc(in.fc, in.b, in.d);
+  s.stress = formulas::check_torsion_stress(terms, in.b, in.d, in.fc, Vu_d, Tu_d, s.Vc);
+  Outcome<StirrupDesign> stirrups = design_stirrups(in, terms, s.Vc, Vu_d, Tu_d, zero_spacing_message);
+  if (!stirrups) return stirrups.failure();
+  s.stirrups = stirrups.value();
+  return s;
+}
+
+TorsionPlotData plot_record(const Inputs& in, const ShearEnvelope& shear, const StirrupDesign& stirrups,
+                            const TorsionReach& reach, double Tu_max, double Tu_d, double Tu_final) {
+  TorsionPlotData p;
+  p.Ln = in.Ln;
+  p.d = in.d / 1000.0;
+  p.ds = in.ds;
+  p.S = stirrups.S;
+  p.S2 = stirrups.S2;
+  p.X1 = reach.X1;
+  p.Vmax_L = shear.Vmax_L;
+  p.Vmax_R = shear.Vmax_R;
+  p.Vud_L = shear.Vud_L;
+  p.Vud_R = shear.Vud_R;
+  p.Vu_middle = shear.Vu_middle;
+  p.Tu_max = Tu_max;
+  p.Tu_d = Tu_d;
+  p.Tu_final = Tu_final;
+  return p;
+}
+
 TorsionReach torsion_reach(const Inputs& in, double Tu_d, double Tu_final) {
   const double d_m = in.d / 1000.0;
   TorsionReach r{};

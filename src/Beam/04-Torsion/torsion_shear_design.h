@@ -72,6 +72,22 @@ struct LongitudinalSteel {
 LongitudinalSteel longitudinal_steel(const Inputs& in, const formulas::TorsionTerms& terms,
                                      double At_over_S);
 
+// What both designs work out for the section once the torsion at d is known.
+struct SectionDesign {
+  double Vc;
+  formulas::TorsionStress stress;
+  StirrupDesign stirrups;
+};
+// Vc, the stress check and the stirrups for Vu_d and Tu_d. A section without a stirrup core is
+// refused with `no_core_message`, a spacing that rounds down to 0 with `zero_spacing_message`.
+Outcome<SectionDesign> design_section(const Inputs& in, const formulas::TorsionTerms& terms, double Vu_d,
+                                      double Tu_d, const QString& no_core_message,
+                                      const QString& zero_spacing_message);
+
+// The plot record of a design.
+TorsionPlotData plot_record(const Inputs& in, const ShearEnvelope& shear, const StirrupDesign& stirrups,
+                            const TorsionReach& reach, double Tu_max, double Tu_d, double Tu_final);
+
 // A calculation's rows with the plot record its plots are drawn from.
 struct DesignRun {
   ResultSteps steps;

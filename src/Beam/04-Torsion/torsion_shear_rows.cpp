@@ -71,6 +71,16 @@ void add_flange_rows(RowList& rows, const Inputs& in, const formulas::TorsionTer
            t.Acp, u("mm²"));
 }
 
+CoreRowsInput core_rows_input(const formulas::TorsionTerms& terms, double Vc, double Vu_d, double Tu_d,
+                              const formulas::TorsionStress& stress, bool torsion_needed,
+                              const StirrupDesign& stirrups, const TextsTable& texts, Language language) {
+  const QString condition = stress.condition_met ? QString() : texts.text(language, "change_dimensions");
+  const QString torsion_message = texts.text(language, torsion_needed ? "torsion_design_needed" : "no_torsion_design");
+  const QString control = texts.text(language, stirrups.minimum_met ? "control_ok" : "control_adjust");
+  return {terms, Vc, Vu_d, Tu_d, stress, condition.isEmpty() ? torsion_message : condition, condition, stirrups,
+          control};
+}
+
 void add_core_to_spacing_rows(RowList& rows, const Inputs& in, const CoreRowsInput& c) {
   const formulas::TorsionTerms& t = c.terms;
   const StirrupDesign& s = c.stirrups;

@@ -4,6 +4,8 @@
 
 #include "Beam/04-Torsion/torsion_rows.h"
 #include "Beam/04-Torsion/torsion_shear_design.h"
+#include "frame/language.h"
+#include "frame/texts_table.h"
 
 // Result rows the two shear-and-torsion calculators show alike, group by group in table order.
 namespace corvalen::torsion_shear {
@@ -33,6 +35,11 @@ struct CoreRowsInput {
   QString control_message;
 };
 void add_core_to_spacing_rows(RowList& rows, const Inputs& in, const CoreRowsInput& c);
+// The input of those rows with their messages from `texts` in `language`: the change-dimensions
+// text while the stress check fails, else whether torsion needs designing; the stirrup control.
+CoreRowsInput core_rows_input(const formulas::TorsionTerms& terms, double Vc, double Vu_d, double Tu_d,
+                              const formulas::TorsionStress& stress, bool torsion_needed,
+                              const StirrupDesign& stirrups, const TextsTable& texts, Language language);
 
 // X, X1, Al, Al_min, n and n (rounded).
 void add_reach_and_steel_rows(RowList& rows, const Inputs& in, const formulas::TorsionTerms& t,

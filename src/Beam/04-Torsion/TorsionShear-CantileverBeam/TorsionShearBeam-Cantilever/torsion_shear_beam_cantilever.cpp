@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Beam/04-Torsion/torsion_design_run.h"
 #include "Beam/04-Torsion/torsion_shear_rows.h"
 #include "formulas/beam_flexure.h"
 #include "frame/math_guard.h"
@@ -29,15 +30,15 @@ Outcome<Design> design(const Inputs& in, Language language) {
     g.Tu_d = g.Tu * in.Ln / 2.0 - g.Tu * d_m;
     if (!(g.Tu_d > 0.0)) return fail(t.text(language, "error_torsion_at_d"));
     g.terms = formulas::compute_torsion_terms(in.b, in.h, in.hf, in.Cover, in.ds, in.fc);
-    if (!formulas::has_stirrup_core(g.terms)) return fail(t.text(language, "error_no_stirrup_core"));
+    Outcome<SectionDesign> section = design_section(in, g.terms, g.shear.Vu_d, g.Tu_d,
+                                                    t.text(language, "error_no_stirrup_core"),
+                                                    t.text(language, "error_zero_spacing"));
+    if (!section) return section.failure();
+    g.Vc = section->Vc;
+    g.stress = section->stress;
+    g.stirrups = section->stirrups;
     g.Phi_Tth = kPhi * g.terms.Tth;
-    g.Vc = formulas::compute_Vc(in.fc, in.b, in.d);
-    g.stress = formulas::check_torsion_stress(g.terms, in.b, in.d, in.fc, g.shear.Vu_d, g.Tu_d, g.Vc);
     g.torsion_needed = g.Tu_d > g.Phi_Tth;
-    Outcome<StirrupDesign> stirrups =
-        design_stirrups(in, g.terms, g.Vc, g.shear.Vu_d, g.Tu_d, t.text(language, "error_zero_spacing"));
-    if (!stirrups) return stirrups.failure();
-    g.stirrups = stirrups.value();
     g.Tu_final = kPhi * formulas::torsion_stirrup_capacity(g.terms, g.stirrups.At, double(g.stirrups.S2), in.fyt);
     g.reach = torsion_reach(in, g.Tu_d, g.Tu_final);
     g.steel = longitudinal_steel(in, g.terms, g.stirrups.At_over_S);
@@ -46,7 +47,6 @@ Outcome<Design> design(const Inputs& in, Language language) {
 }
 
 ResultSteps rows(const Design& g, const Inputs& in, Language language) {
-  const TextsTable& t = texts();
   const TorsionTerms& terms = g.terms;
   RowList r;
   r.add(QString::fromUtf8("Wd_Slab = L * hf * γc"),
@@ -73,13 +73,9 @@ ResultSteps rows(const Design& g, const Inputs& in, Language language) {
         qformat("0.083 * √{} * ({}²) / {} / 1000000", num(in.fc), num(terms.Acp), num(terms.Pcp)), terms.Tth, "kN.m",
         "9-8-6-2-1");
   r.add(QString::fromUtf8("Φ Tth = 0.75 * Tth"), qformat("0.75 * {}", num(terms.Tth)), g.Phi_Tth, "kN.m");
-  const QString condition = g.stress.condition_met ? QString() : t.text(language, "change_dimensions");
-  const QString torsion_message =
-      t.text(language, g.torsion_needed ? "torsion_design_needed" : "no_torsion_design");
-  const QString control = t.text(language, g.stirrups.minimum_met ? "control_ok" : "control_adjust");
   add_core_to_spacing_rows(r, in,
-                           {terms, g.Vc, g.shear.Vu_d, g.Tu_d, g.stress,
-                            condition.isEmpty() ? torsion_message : condition, condition, g.stirrups, control});
+                           core_rows_input(terms, g.Vc, g.shear.Vu_d, g.Tu_d, g.stress, g.torsion_needed, g.stirrups,
+                                           texts(), language));
   r.add(QString::fromUtf8("Tu_final=( 2*Φ * A0*fyt)*(At/ S2)"),
         qformat("(2 * 0.75 * {} * {}) * ({} / {}) / 1000000 = {}", num(terms.A0), num(in.fyt), num(g.stirrups.At),
                 num(double(g.stirrups.S2)), num(g.Tu_final)),
@@ -91,36 +87,15 @@ ResultSteps rows(const Design& g, const Inputs& in, Language language) {
 }
 
 Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language) {
-  Outcome<Design> g = design(in, language);
-  if (!g) return g.failure();
-  return guarded_outcome([&]() -> Outcome<ResultSteps> { return rows(g.value(), in, language); });
+  return design_steps<Design>(&design, &rows, in, language);
 }
 
 Outcome<DesignRun> run(const Inputs& in, Language language) {
-  Outcome<Design> g = design(in, language);
-  if (!g) return g.failure();
-  return guarded_outcome([&]() -> Outcome<DesignRun> {
-    return DesignRun{rows(g.value(), in, language), plot_data(g.value(), in)};
-  });
+  return design_run<Design>(&design, &rows, &plot_data, in, language);
 }
 
 TorsionPlotData plot_data(const Design& g, const Inputs& in) {
-  TorsionPlotData p;
-  p.Ln = in.Ln;
-  p.d = in.d / 1000.0;
-  p.ds = in.ds;
-  p.S = g.stirrups.S;
-  p.S2 = g.stirrups.S2;
-  p.X1 = g.reach.X1;
-  p.Vmax_L = g.shear.Vmax_L;
-  p.Vmax_R = g.shear.Vmax_R;
-  p.Vud_L = g.shear.Vud_L;
-  p.Vud_R = g.shear.Vud_R;
-  p.Vu_middle = g.shear.Vu_middle;
-  p.Tu_max = g.Tu * in.Ln / 2.0;
-  p.Tu_d = g.Tu_d;
-  p.Tu_final = g.Tu_final;
-  return p;
+  return plot_record(in, g.shear, g.stirrups, g.reach, g.Tu * in.Ln / 2.0, g.Tu_d, g.Tu_final);
 }
 
 }  // namespace corvalen::TorsionShearBeamCantilever
