@@ -1,5 +1,7 @@
 #include "frame/standard_frame_gui.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -447,8 +449,10 @@ void StandardFrame::show_notices(const ResultSteps& steps) {
 }
 
 void StandardFrame::show_failure(const Failure& failure) {
+  const bool refusal = std::any_of(spec_.refusal_keys.begin(), spec_.refusal_keys.end(),
+                                   [&](const QString& key) { return failure.message == text(key); });
   message(MessageKind::critical, frame_key::error_title,
-          fill_placeholder(text(QStringLiteral("error_calculation")), failure.message));
+          refusal ? failure.message : fill_placeholder(text(QStringLiteral("error_calculation")), failure.message));
   switch (spec_.failure_display) {
     case FailureDisplay::error_row: show_error_row(failure.message); break;
     case FailureDisplay::empty_table: clear_results(); break;

@@ -151,6 +151,19 @@ struct LayoutSpec {
   std::vector<int> extra_column_min_widths;   // minimum widths of grid columns 2, 3, ...
 };
 
+// The wide three-panel window with scrolling inputs and results (1600 x 800, panels 550, 350 and
+// 450, labels 300 and editors 250 wide).
+inline LayoutSpec wide_scrolling_layout() {
+  LayoutSpec layout;
+  layout.window_width = 1600;
+  layout.window_height = 800;
+  layout.panel_min_widths = {550, 350, 450};
+  layout.scrolling_panels = true;
+  layout.label_min_width = 300;
+  layout.editor_min_width = 250;
+  return layout;
+}
+
 // A further button of the calculator (a plot, a drawing), placed between Calculate and Export;
 // its text is texts[key]. The window connects it; button(key) finds it.
 struct ButtonSpec {
@@ -174,6 +187,9 @@ struct FrameSpec {
   // Rows that would show inf or nan are reported as a failure ("math range error") unless a
   // calculator's rows are meant to show them.
   bool allow_non_finite_texts = false;
+  // Keys of refusals whose text is the whole message: such a failure's box shows its message
+  // alone, not inside the error_calculation template.
+  QStringList refusal_keys;
   std::function<Outcome<ResultSteps>(const FrameInputs&)> compute;
 };
 

@@ -6,7 +6,6 @@
 
 #include "Beam/04-Torsion/torsion_plots.h"
 #include "frame/figure_window_gui.h"
-#include "frame/frame_texts.h"
 
 namespace corvalen::torsion_shear {
 
@@ -45,12 +44,8 @@ FrameSpec window_spec(const QString& folder_path, const TextsTable& texts, int r
   spec.export_headers = ExportHeaders::current_language;
   spec.min_input_rows = 21;
   spec.buttons = {ButtonSpec{"plot_button"}, ButtonSpec{"plot_torsion_button"}, ButtonSpec{"reinforcement_button"}};
-  spec.layout_options.window_width = 1600;
-  spec.layout_options.window_height = 800;
-  spec.layout_options.panel_min_widths = {550, 350, 450};
-  spec.layout_options.scrolling_panels = true;
-  spec.layout_options.label_min_width = 300;
-  spec.layout_options.editor_min_width = 250;
+  spec.layout_options = wide_scrolling_layout();
+  spec.refusal_keys = kRefusalKeys;
   return spec;
 }
 
@@ -135,14 +130,6 @@ Outcome<ResultSteps> TorsionShearWindow::compute(const FrameInputs& inputs) {
 
 void TorsionShearWindow::show_failure(const Failure& failure) {
   plot_data_.reset();
-  for (const QString& key : kRefusalKeys) {
-    if (failure.message == text(key)) {
-      message(MessageKind::critical, frame_key::error_title, failure.message);
-      show_error_row(failure.message);
-      update_calculate_button();
-      return;
-    }
-  }
   StandardFrame::show_failure(failure);
 }
 

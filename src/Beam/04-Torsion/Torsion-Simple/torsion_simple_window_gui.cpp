@@ -2,7 +2,6 @@
 
 #include "Beam/04-Torsion/Torsion-Simple/torsion_simple.h"
 #include "catalog/window_registry_gui.h"
-#include "frame/frame_texts.h"
 
 namespace corvalen::TorsionSimple {
 
@@ -17,12 +16,8 @@ FrameSpec torsion_simple_spec() {
   spec.guide_picture = QStringLiteral("BeamTorsion.png");
   spec.table = TableSpec{kRowCount, {150, 200, 250, 100, 60, 100, 200}, 800};
   spec.export_headers = ExportHeaders::current_language;
-  spec.layout_options.window_width = 1600;
-  spec.layout_options.window_height = 800;
-  spec.layout_options.panel_min_widths = {550, 350, 450};
-  spec.layout_options.scrolling_panels = true;
-  spec.layout_options.label_min_width = 300;
-  spec.layout_options.editor_min_width = 250;
+  spec.layout_options = wide_scrolling_layout();
+  spec.refusal_keys = QStringList{QStringLiteral("error_no_stirrup_core")};
   spec.compute = [](const FrameInputs& in) {
     Inputs input;
     input.b = in.number("b");
@@ -46,17 +41,6 @@ FrameSpec torsion_simple_spec() {
 }  // namespace
 
 TorsionCalcGUI::TorsionCalcGUI(QWidget* parent) : StandardFrame(torsion_simple_spec(), parent) {}
-
-void TorsionCalcGUI::show_failure(const Failure& failure) {
-  // A section without a stirrup core is refused in words of its own, not as a calculation error.
-  if (failure.message == text("error_no_stirrup_core")) {
-    message(MessageKind::critical, frame_key::error_title, failure.message);
-    show_error_row(failure.message);
-    update_calculate_button();
-    return;
-  }
-  StandardFrame::show_failure(failure);
-}
 
 CORVALEN_REGISTER_WINDOW("Beam/04-Torsion", "Torsion-Simple", TorsionCalcGUI)
 

@@ -9,9 +9,6 @@ class TorsionCalcGUI : public StandardFrame {
   Q_OBJECT
  public:
   explicit TorsionCalcGUI(QWidget* parent = nullptr);
-
- protected:
-  void show_failure(const Failure& failure) override;
 };
 
 }  // namespace corvalen::TorsionSimple

@@ -32,10 +32,7 @@ FrameSpec make_spec() {
   spec.table = {17, {150, 200, 250, 100, 60, 200}, 800};
   spec.export_headers = ExportHeaders::current_language;
   spec.min_input_rows = 13;
-  spec.layout_options.window_width = 1600;
-  spec.layout_options.window_height = 800;
-  spec.layout_options.panel_min_widths = {550, 350, 450};
-  spec.layout_options.scrolling_panels = true;
+  spec.layout_options = wide_scrolling_layout();
   spec.layout_options.input_spacing = 0;
   spec.layout_options.label_min_width = 100;
   spec.layout_options.editor_min_width = 150;

@@ -24,12 +24,7 @@ FrameSpec make_spec() {
   spec.table = {21, {150, 200, 250, 100, 60, 200}, 800};
   spec.failure_display = FailureDisplay::empty_table;
   spec.export_headers = ExportHeaders::current_language;
-  spec.layout_options.window_width = 1600;
-  spec.layout_options.window_height = 800;
-  spec.layout_options.panel_min_widths = {550, 350, 450};
-  spec.layout_options.scrolling_panels = true;
-  spec.layout_options.label_min_width = 300;
-  spec.layout_options.editor_min_width = 250;
+  spec.layout_options = wide_scrolling_layout();
   spec.buttons = {ButtonSpec{kPlotButton}, ButtonSpec{kReinforcementButton}};
   return spec;
 }
