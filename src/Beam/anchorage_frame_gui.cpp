@@ -1,5 +1,7 @@
 #include "Beam/anchorage_frame_gui.h"
 
+#include <QComboBox>
+
 #include "frame/frame_texts.h"
 #include "frame/option_factor.h"
 
@@ -19,7 +21,21 @@ FrameSpec two_panel_spec(QString folder_path, TextsTable texts, std::vector<Inpu
   return spec;
 }
 
-AnchorageFrame::AnchorageFrame(FrameSpec spec, QWidget* parent) : StandardFrame(std::move(spec), parent) {}
+AnchorageFrame::AnchorageFrame(FrameSpec spec, SwitchedInputs switched, QWidget* parent)
+    : StandardFrame(std::move(spec), parent), switched_(std::move(switched)) {
+  apply_switch();
+}
+
+void AnchorageFrame::apply_switch() {
+  if (switched_.option_key.isEmpty()) return;
+  show_for_second_item(switched_.keys, option(switched_.option_key)->currentIndex());
+}
+
+void AnchorageFrame::on_option_changed(const QString& key, int) {
+  if (!switched_.option_key.isEmpty() && key == switched_.option_key) apply_switch();
+}
+
+void AnchorageFrame::relabel_own_widgets() { apply_switch(); }
 
 void AnchorageFrame::show_failure(const Failure& failure) {
   message(MessageKind::critical, frame_key::error_title, failure.message);

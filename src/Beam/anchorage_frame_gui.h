@@ -12,17 +12,30 @@ namespace corvalen::anchorage {
 
 FrameSpec two_panel_spec(QString folder_path, TextsTable texts, std::vector<InputSpec> inputs, int result_rows);
 
+// Inputs that show only while an option list has its second item chosen.
+struct SwitchedInputs {
+  QString option_key;  // empty: no switched inputs
+  QStringList keys;
+};
+
 class AnchorageFrame : public StandardFrame {
   Q_OBJECT
 
  public:
-  explicit AnchorageFrame(FrameSpec spec, QWidget* parent = nullptr);
+  explicit AnchorageFrame(FrameSpec spec, SwitchedInputs switched = {}, QWidget* parent = nullptr);
 
  protected:
   void show_failure(const Failure& failure) override;
+  void on_option_changed(const QString& key, int index) override;
+  void relabel_own_widgets() override;
   // Shows the inputs of `keys` with their labels for index 1 of their option list, hides them
   // for any other index; hidden inputs keep their texts.
   void show_for_second_item(const QStringList& keys, int index);
+
+ private:
+  void apply_switch();
+
+  SwitchedInputs switched_;
 };
 
 // Every field of `keys` as a number, or the description of the first one that cannot be read.

@@ -1,7 +1,5 @@
 #include "Beam/06-Bar-Splices-Overlap/Overlap-BarSplices9-21-4-2And9-21-4-5/overlap_length_window_gui.h"
 
-#include <QComboBox>
-
 #include "Beam/06-Bar-Splices-Overlap/Overlap-BarSplices9-21-4-2And9-21-4-5/overlap_length.h"
 #include "catalog/window_registry_gui.h"
 
@@ -17,17 +15,10 @@ OverlapLengthGUI::OverlapLengthGUI()
           {InputSpec::field("fy"), InputSpec::field("db"), InputSpec::field("fc"), InputSpec::field("Ld"),
            InputSpec::field("Lcd"), InputSpec::option("class"), InputSpec::option("length_type"),
            InputSpec::field("db_large"), InputSpec::field("db_small")},
-          row_count)) {
-  toggle_length_inputs(option("length_type")->currentIndex());
-}
+          row_count),
+                     {"length_type", kDiameterInputs}) {}
 
 void OverlapLengthGUI::toggle_length_inputs(int index) { show_for_second_item(kDiameterInputs, index); }
-
-void OverlapLengthGUI::on_option_changed(const QString& key, int index) {
-  if (key == "length_type") toggle_length_inputs(index);
-}
-
-void OverlapLengthGUI::relabel_own_widgets() { toggle_length_inputs(option("length_type")->currentIndex()); }
 
 Outcome<ResultSteps> OverlapLengthGUI::compute(const FrameInputs& in) {
   OverlapInputs calc;

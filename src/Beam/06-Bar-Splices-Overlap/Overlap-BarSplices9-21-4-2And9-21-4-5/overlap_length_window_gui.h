@@ -16,8 +16,6 @@ class OverlapLengthGUI : public anchorage::AnchorageFrame {
 
  protected:
   Outcome<ResultSteps> compute(const FrameInputs& inputs) override;
-  void on_option_changed(const QString& key, int index) override;
-  void relabel_own_widgets() override;
 };
 
 }  // namespace corvalen::OverlapBarSplices

@@ -1,7 +1,5 @@
 #include "Beam/05-development-length/development-length-Ld/development-length-9-21-3-2/tension_development_length_window_gui.h"
 
-#include <QComboBox>
-
 #include "Beam/05-development-length/development-length-Ld/development-length-9-21-3-2/tension_development_length.h"
 #include "catalog/window_registry_gui.h"
 
@@ -23,17 +21,9 @@ FrameSpec make_spec() {
 
 }  // namespace
 
-DevelopmentLengthGUI::DevelopmentLengthGUI() : AnchorageFrame(make_spec()) {
-  toggle_ktr_inputs(option("ktr_option")->currentIndex());
-}
+DevelopmentLengthGUI::DevelopmentLengthGUI() : AnchorageFrame(make_spec(), {"ktr_option", kKtrInputs}) {}
 
 void DevelopmentLengthGUI::toggle_ktr_inputs(int index) { show_for_second_item(kKtrInputs, index); }
-
-void DevelopmentLengthGUI::on_option_changed(const QString& key, int index) {
-  if (key == "ktr_option") toggle_ktr_inputs(index);
-}
-
-void DevelopmentLengthGUI::relabel_own_widgets() { toggle_ktr_inputs(option("ktr_option")->currentIndex()); }
 
 Outcome<ResultSteps> DevelopmentLengthGUI::compute(const FrameInputs& in) {
   Inputs calc;

@@ -16,8 +16,6 @@ class DevelopmentLengthGUI : public anchorage::AnchorageFrame {
 
  protected:
   Outcome<ResultSteps> compute(const FrameInputs& inputs) override;
-  void on_option_changed(const QString& key, int index) override;
-  void relabel_own_widgets() override;
 };
 
 }  // namespace corvalen::DevelopmentLength_9_21_3_2
