@@ -1,6 +1,7 @@
 #include "formulas/shear_check_rows.h"
 
 #include "frame/number_text.h"
+#include "frame/result_rows.h"
 
 namespace corvalen::formulas {
 
@@ -12,14 +13,8 @@ QString verdict(bool ok, const TextsTable& texts, Language language) {
 
 ResultRow row(int param, const char* formula, QString calculation, const ResultValue& value, const char* unit,
               QString note = {}) {
-  ResultRow r;
-  r.param = param;
-  r.formula = QString::fromUtf8(formula);
-  r.calculation = std::move(calculation);
-  r.value = format_value(value);
-  r.unit = QString::fromUtf8(unit);
-  r.extra = QStringList{std::move(note)};
-  return r;
+  return make_row(param, QString::fromUtf8(formula), std::move(calculation), value, QString::fromUtf8(unit),
+                  QStringList{std::move(note)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "frame/input_number.h"
 #include "frame/math_guard.h"
 #include "frame/number_text.h"
+#include "frame/result_rows.h"
 
 namespace corvalen::SectionICrackUnCrack {
 
@@ -42,13 +43,8 @@ Outcome<Numbers> read_numbers(const SectionTexts& t, Language language) {
 }
 
 ResultRow row(int param, const char* formula, QString calculation, QString value, const char* unit) {
-  ResultRow r;
-  r.param = param;
-  r.formula = QString::fromUtf8(formula);
-  r.calculation = std::move(calculation);
-  r.value = std::move(value);
-  r.unit = QString::fromUtf8(unit);
-  return r;
+  return make_row(param, QString::fromUtf8(formula), std::move(calculation), std::move(value),
+                  QString::fromUtf8(unit));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
 #include "frame/number_text.h"
+#include "frame/result_rows.h"
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 
@@ -9,14 +10,8 @@ namespace {
 
 ResultRow row(int param, const char* formula, QString calculation, QString value, const char* unit,
               QString note = {}) {
-  ResultRow r;
-  r.param = param;
-  r.formula = QString::fromUtf8(formula);
-  r.calculation = std::move(calculation);
-  r.value = std::move(value);
-  r.unit = QString::fromUtf8(unit);
-  r.extra = QStringList{std::move(note)};
-  return r;
+  return make_row(param, QString::fromUtf8(formula), std::move(calculation), std::move(value),
+                  QString::fromUtf8(unit), QStringList{std::move(note)});
 }
 
 // A limited region length shows the formula's own value beside the limits it was held to.
