@@ -2,6 +2,7 @@
 
 #include "frame/number_text.h"
 #include "frame/result_rows.h"
+#include "frame/text_pairs.h"
 
 namespace corvalen::formulas {
 
@@ -77,10 +78,7 @@ std::vector<ResultRow> shear_check_rows(const StirrupLayout& in, const ShearChec
 }
 
 void add_shear_check_texts(TextsTable::Map& fa, TextsTable::Map& en) {
-  auto both = [&](const char* key, const char* persian, const char* english) {
-    fa[QString::fromUtf8(key)] = QString::fromUtf8(persian);
-    en[QString::fromUtf8(key)] = QString::fromUtf8(english);
-  };
+  const TextPairs both{fa, en};
   both("window_title", "محاسبه برش تیر بتنی", "Shear Calculation for Concrete Beam");
   both("tab_inputs", "ورودیها", "Inputs");
   both("calculate_button", "محاسبه", "Calculate");
@@ -106,18 +104,14 @@ void add_shear_check_texts(TextsTable::Map& fa, TextsTable::Map& en) {
        "According to clause 9-11-5-2-1 (if cases in table 9-11-2, control not needed).");
   both("note_min_steel_not_required", "کنترل لازم نیست زیرا Vu <= 0.5 * Φ * Vc",
        "Control not needed since Vu <= 0.5 * Φ * Vc");
-  fa[QStringLiteral("table_headers")] =
-      QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "ارجاع/نکته"};
-  en[QStringLiteral("table_headers")] =
-      QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference/Note"};
-  fa[QStringLiteral("language_combo")] = QStringList{"فارسی", "English"};
-  en[QStringLiteral("language_combo")] = QStringList{"فارسی", "English"};
-  fa[QStringLiteral("check_param_names")] =
-      QStringList{"Vc", "As_v", "Vs", "Vn", "Av_s/S", "Av_min/S", "چک حداقل آرماتور", "S_max", "چک S",
-                  "Vs_max", "چک Vs", "Vu_max", "چک Vu", "ΦVn", "نتیجه"};
-  en[QStringLiteral("check_param_names")] =
-      QStringList{"Vc", "As_v", "Vs", "Vn", "Av_s/S", "Av_min/S", "Min Reinf Check", "S_max", "S Check",
-                  "Vs_max", "Vs Check", "Vu_max", "Vu Check", "ΦVn", "Result"};
+  both.list("table_headers", QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "ارجاع/نکته"},
+            QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference/Note"});
+  both.list("language_combo", QStringList{"فارسی", "English"}, QStringList{"فارسی", "English"});
+  both.list("check_param_names",
+            QStringList{"Vc", "As_v", "Vs", "Vn", "Av_s/S", "Av_min/S", "چک حداقل آرماتور", "S_max", "چک S",
+                        "Vs_max", "چک Vs", "Vu_max", "چک Vu", "ΦVn", "نتیجه"},
+            QStringList{"Vc", "As_v", "Vs", "Vn", "Av_s/S", "Av_min/S", "Min Reinf Check", "S_max", "S Check",
+                        "Vs_max", "Vs Check", "Vu_max", "Vu Check", "ΦVn", "Result"});
 }
 
 }  // namespace corvalen::formulas

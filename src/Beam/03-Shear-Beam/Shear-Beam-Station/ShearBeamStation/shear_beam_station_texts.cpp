@@ -1,5 +1,6 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
 #include "formulas/shear_check_rows.h"
+#include "frame/text_pairs.h"
 
 #include <string>
 
@@ -8,13 +9,10 @@ namespace corvalen::ShearBeamStation {
 TextsTable texts() {
   TextsTable::Map fa, en;
   formulas::add_shear_check_texts(fa, en);
-  auto both = [&](const char* key, const char* persian, const char* english) {
-    fa[QString::fromUtf8(key)] = QString::fromUtf8(persian);
-    en[QString::fromUtf8(key)] = QString::fromUtf8(english);
-  };
+  const TextPairs both{fa, en};
   both("method_label", "روش محاسبه Vu:", "Vu Calculation Method:");
-  fa[QStringLiteral("method_combo")] = QStringList{"از بار یکنواخت", "ورود مستقیم"};
-  en[QStringLiteral("method_combo")] = QStringList{"From Uniform Load", "Direct Input"};
+  both.list("method_combo", QStringList{"از بار یکنواخت", "ورود مستقیم"},
+            QStringList{"From Uniform Load", "Direct Input"});
   both("wu_label", "بار یکنواخت (wu) (kN/m):", "Uniform Load (wu) (kN/m):");
   both("L_label", "طول دهانه (L) (m):", "Span Length (L) (m):");
   both("B_c_label", "عرض ستون (B_c) (mm):", "Column Width (B_c) (mm):");

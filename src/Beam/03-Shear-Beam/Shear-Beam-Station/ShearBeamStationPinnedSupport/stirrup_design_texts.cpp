@@ -1,13 +1,11 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
+#include "frame/text_pairs.h"
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 
 TextsTable texts() {
   TextsTable::Map fa, en;
-  auto both = [&](const char* key, const char* persian, const char* english) {
-    fa[QString::fromUtf8(key)] = QString::fromUtf8(persian);
-    en[QString::fromUtf8(key)] = QString::fromUtf8(english);
-  };
+  const TextPairs both{fa, en};
   both("window_title", "محاسبه برش تیر بتنی", "Concrete Beam Shear Calculation");
   both("tab_inputs", "ورودیها", "Inputs");
   both("Wd_label", "بار مرده (Wd) (kN/m):", "Dead Load (Wd) (kN/m):");
@@ -40,16 +38,16 @@ TextsTable texts() {
   both("error_calculation", "خطا در محاسبات: {}", "Calculation Error: {}");
   both("language_label", "زبان:", "Language:");
   both("image_not_found", "تصویر یافت نشد یا خطا در بارگذاری تصویر.", "Image not found or error loading image.");
-  fa[QStringLiteral("table_headers")] = QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "پیام/نکته"};
-  en[QStringLiteral("table_headers")] = QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Message/Note"};
-  fa[QStringLiteral("language_combo")] = QStringList{"فارسی", "English"};
-  en[QStringLiteral("language_combo")] = QStringList{"فارسی", "English"};
+  both.list("table_headers", QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "پیام/نکته"},
+            QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Message/Note"});
+  both.list("language_combo", QStringList{"فارسی", "English"}, QStringList{"فارسی", "English"});
   const QStringList same{"Wu", "Vu", "Vu_middle", "Vu_d", "Vc", "Vs", "Vs_max"};
   const QStringList tail{"Av_s", "S", "S_rounded", "S_max"};
-  fa[QStringLiteral("param_names")] = same + QStringList{"چک نیاز به خاموت", "چک حداکثر برش"} + tail +
-                                      QStringList{"چک S_max", "S_final", "چک فولاد حداقل", "S_prime", "V's", "Vn", "X2", "X1"};
-  en[QStringLiteral("param_names")] = same + QStringList{"Stirrups Needed Check", "Max Shear Check"} + tail +
-                                      QStringList{"S_max Check", "S_final", "Min Steel Check", "S_prime", "V's", "Vn", "X2", "X1"};
+  both.list("param_names",
+            same + QStringList{"چک نیاز به خاموت", "چک حداکثر برش"} + tail +
+                QStringList{"چک S_max", "S_final", "چک فولاد حداقل", "S_prime", "V's", "Vn", "X2", "X1"},
+            same + QStringList{"Stirrups Needed Check", "Max Shear Check"} + tail +
+                QStringList{"S_max Check", "S_final", "Min Steel Check", "S_prime", "V's", "Vn", "X2", "X1"});
   return TextsTable(std::move(fa), std::move(en));
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "frame/texts_table.h"
+
+namespace corvalen {
+
+// Writes a texts table's entries key by key into its Persian and English maps:
+//   TextsTable::Map fa, en;
+//   const TextPairs both{fa, en};
+//   both("b_label", "عرض مقطع (b) (mm):", "Section Width (b) (mm):");
+struct TextPairs {
+  TextsTable::Map& fa;
+  TextsTable::Map& en;
+
+  void operator()(const char* key, const char* persian, const char* english) const {
+    fa[QString::fromUtf8(key)] = QString::fromUtf8(persian);
+    en[QString::fromUtf8(key)] = QString::fromUtf8(english);
+  }
+  void list(const char* key, QStringList persian, QStringList english) const {
+    fa[QString::fromUtf8(key)] = std::move(persian);
+    en[QString::fromUtf8(key)] = std::move(english);
+  }
+};
+
+}  // namespace corvalen
