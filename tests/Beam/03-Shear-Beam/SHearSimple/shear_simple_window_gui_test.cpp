@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple_window_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -15,13 +16,8 @@ using namespace corvalen;
 using corvalen::SHearSimple::ShearCalcGUI;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::retype;
+using namespace corvalen::testing;
 
-namespace {
-QString cell(const ShearCalcGUI& w, int row, int column) {
-  const QTableWidgetItem* item = w.results_table()->item(row, column);
-  return item ? item->text() : QString();
-}
-}  // namespace
 
 TEST(SHearSimpleWindow, CheckSwitchAndExport) {
   RecordingDialogs dialogs;
@@ -48,9 +44,7 @@ TEST(SHearSimpleWindow, CheckSwitchAndExport) {
 
   QTemporaryDir dir;
   const QString path = dir.filePath("simple.xlsx");
-  dialogs.save_answers.push_back(path);
-  w.export_button()->click();
-  const corvalen::testing::XlsxBook book = corvalen::testing::read_xlsx(path);
+  const corvalen::testing::XlsxBook book = corvalen::testing::export_workbook(w, dialogs, path);
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   const auto& rows = book.sheets.at(0).rows;
   ASSERT_EQ(rows.size(), 16u);

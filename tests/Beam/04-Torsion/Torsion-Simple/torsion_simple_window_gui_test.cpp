@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "Beam/04-Torsion/Torsion-Simple/torsion_simple_window_gui.h"
-#include "Beam/04-Torsion/torsion_window_support_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
-using namespace torsion_window_testing;
+using namespace corvalen::testing;
 using corvalen::TorsionSimple::TorsionCalcGUI;
 using corvalen::testing::RecordingDialogs;
 
@@ -22,7 +22,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 void type_example(TorsionCalcGUI& w) {
-  type_inputs(w, {{"b", "300"}, {"h", "500"}, {"S", "100"}, {"fyt", "400"}, {"Cover", "40"}, {"ds", "10"},
+  type_fields(w, {{"b", "300"}, {"h", "500"}, {"S", "100"}, {"fyt", "400"}, {"Cover", "40"}, {"ds", "10"},
                   {"fy", "400"}, {"fc", "25"}, {"db", "16"}, {"n", "4"}, {"Tu", "20"}, {"d", "450"}, {"Vu", "100"}});
 }
 }  // namespace
@@ -64,9 +64,7 @@ TEST(TorsionSimpleWindow, WorkedExampleLanguageSwitchAndExport) {
   EXPECT_EQ(cell(w, 25, 0), "Control Check");
   EXPECT_EQ(w.label("Vu")->text(), "Existing Shear (Vu) (kN):");
   QTemporaryDir dir;
-  dialogs.save_answers.push_back(dir.filePath("torsion.xlsx"));
-  QTest::mouseClick(w.export_button(), Qt::LeftButton);
-  const corvalen::testing::XlsxBook book = corvalen::testing::read_xlsx(dir.filePath("torsion.xlsx"));
+  const corvalen::testing::XlsxBook book = corvalen::testing::export_workbook(w, dialogs, dir.filePath("torsion.xlsx"));
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   const auto& rows = book.sheets.at(0).rows;
   ASSERT_EQ(rows.size(), 27u);

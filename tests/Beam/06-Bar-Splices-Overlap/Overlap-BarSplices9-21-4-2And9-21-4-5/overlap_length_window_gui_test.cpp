@@ -10,6 +10,7 @@
 #include "Beam/06-Bar-Splices-Overlap/Overlap-BarSplices9-21-4-2And9-21-4-5/overlap_length_window_gui.h"
 #include "Beam/anchorage_table_reading.h"
 #include "catalog/window_registry_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -22,10 +23,6 @@ using corvalen::OverlapBarSplices::OverlapLengthGUI;
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-void type_fields(OverlapLengthGUI& w, std::initializer_list<std::pair<const char*, const char*>> values) {
-  for (const auto& [key, value] : values) retype(w.entry(key), u(value));
-}
 
 void type_example(OverlapLengthGUI& w) {
   type_fields(w, {{"fy", "420"}, {"db", "20"}, {"fc", "25"}, {"Ld", "800"}, {"Lcd", "400"}});
@@ -144,10 +141,8 @@ TEST(OverlapLengthWindow, LanguageSwitchKeepsTheChoicesAndExportReadsBack) {
   EXPECT_EQ(column(w, parameter_column), (QStringList{"Lst (Tension)", "Lsc (Compression)"}));
 
   QTemporaryDir dir;
-  dialogs.save_answers.push_back(dir.filePath("laps.xlsx"));
-  QTest::mouseClick(w.export_button(), Qt::LeftButton);
+  const XlsxBook book = export_workbook(w, dialogs, dir.filePath("laps.xlsx"));
   EXPECT_TRUE(dialogs.messages.empty());
-  const XlsxBook book = read_xlsx(dir.filePath("laps.xlsx"));
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   const auto& rows = book.sheets.at(0).rows;
   ASSERT_EQ(rows.size(), 3u);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station_window_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -17,18 +18,12 @@ using namespace corvalen;
 using corvalen::ShearBeamStation::ShearCalcGUI;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::retype;
+using namespace corvalen::testing;
 
 namespace {
 
 void type_layout(ShearCalcGUI& w) {
-  const std::pair<const char*, const char*> layout[] = {{"b", "300"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"},
-                                                        {"n", "2"},   {"ds", "10"}, {"S", "150"}};
-  for (const auto& [key, text] : layout) retype(w.entry(key), text);
-}
-
-QString cell(const ShearCalcGUI& w, int row, int column) {
-  const QTableWidgetItem* item = w.results_table()->item(row, column);
-  return item ? item->text() : QString();
+  type_fields(w, {{"b", "300"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"}, {"n", "2"}, {"ds", "10"}, {"S", "150"}});
 }
 
 bool shown(const ShearCalcGUI& w, const char* key) {
@@ -131,9 +126,7 @@ TEST(ShearBeamStationWindow, LanguageSwitchAndExport) {
 
   QTemporaryDir dir;
   const QString path = dir.filePath("check.xlsx");
-  dialogs.save_answers.push_back(path);
-  w.export_button()->click();
-  const corvalen::testing::XlsxBook book = corvalen::testing::read_xlsx(path);
+  const corvalen::testing::XlsxBook book = corvalen::testing::export_workbook(w, dialogs, path);
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   const auto& rows = book.sheets.at(0).rows;
   ASSERT_EQ(rows.size(), 18u);

@@ -13,6 +13,7 @@
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_window_gui.h"
 #include "frame/figure_window_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -22,28 +23,13 @@ using namespace corvalen;
 using corvalen::ShearBeamStationPinnedSupport::ShearCalcGUI;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::retype;
+using namespace corvalen::testing;
 
 namespace {
 
-const std::vector<std::pair<const char*, const char*>> kExample = {
+const FieldTexts kExample = {
     {"Wd", "40"}, {"WL", "30"}, {"Ln", "6"}, {"d", "450"}, {"bw", "300"},
     {"fc", "25"}, {"n", "2"},   {"ds", "10"}, {"fyt", "400"}};
-
-void type_inputs(ShearCalcGUI& w, const std::vector<std::pair<const char*, const char*>>& inputs) {
-  for (const auto& [key, text] : inputs) retype(w.entry(key), QString::fromUtf8(text));
-}
-
-QString cell(const ShearCalcGUI& w, int row, int column) {
-  const QTableWidgetItem* item = w.results_table()->item(row, column);
-  return item ? item->text() : QString();
-}
-
-std::vector<FigureWindow*> figure_windows() {
-  std::vector<FigureWindow*> out;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<FigureWindow*>(w)) out.push_back(f);
-  return out;
-}
 
 struct Buttons {
   bool calculate, plot, regions, export_;
@@ -80,7 +66,7 @@ TEST(StirrupDesignWindow, FreshWindow) {
 TEST(StirrupDesignWindow, GatingOfTheFourButtons) {
   RecordingDialogs dialogs;
   ShearCalcGUI w;
-  type_inputs(w, kExample);
+  type_fields(w, kExample);
   expect_buttons(w, {true, false, false, false}, "all nine typed");
   w.calculate_button()->click();
   expect_buttons(w, {true, true, true, true}, "after a complete design");
@@ -101,7 +87,7 @@ TEST(StirrupDesignWindow, GatingOfTheFourButtons) {
 TEST(StirrupDesignWindow, WorkedExampleFillsTheTable) {
   ShearCalcGUI w;
   w.language_combo()->setCurrentIndex(1);
-  type_inputs(w, kExample);
+  type_fields(w, kExample);
   w.calculate_button()->click();
   ASSERT_EQ(w.results_table()->rowCount(), 21);
   EXPECT_EQ(cell(w, 0, 3), "96.00");
@@ -120,7 +106,7 @@ TEST(StirrupDesignWindow, WorkedExampleFillsTheTable) {
 TEST(StirrupDesignWindow, LanguageSwitchRelabelsButKeepsTheCalculation) {
   RecordingDialogs dialogs;
   ShearCalcGUI w;
-  type_inputs(w, kExample);
+  type_fields(w, kExample);
   w.calculate_button()->click();
   w.language_combo()->setCurrentIndex(1);
   EXPECT_EQ(w.windowTitle(), "Concrete Beam Shear Calculation");
@@ -136,11 +122,9 @@ TEST(StirrupDesignWindow, LanguageSwitchRelabelsButKeepsTheCalculation) {
   // Export writes the headers of the current language above the rows of the calculation.
   QTemporaryDir dir;
   const QString path = dir.filePath("design.xlsx");
-  dialogs.save_answers.push_back(path);
-  w.export_button()->click();
+  const corvalen::testing::XlsxBook book = corvalen::testing::export_workbook(w, dialogs, path);
   ASSERT_EQ(dialogs.save_requests.size(), 1u);
   EXPECT_EQ(dialogs.save_requests[0].filter, "Excel Files (*.xlsx)");
-  const corvalen::testing::XlsxBook book = corvalen::testing::read_xlsx(path);
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   ASSERT_EQ(book.sheets.size(), 1u);
   const auto& rows = book.sheets[0].rows;
@@ -156,7 +140,7 @@ TEST(StirrupDesignWindow, LanguageSwitchRelabelsButKeepsTheCalculation) {
 TEST(StirrupDesignWindow, FailureClearsTableAndPlots) {
   RecordingDialogs dialogs;
   ShearCalcGUI w;
-  type_inputs(w, kExample);
+  type_fields(w, kExample);
   w.calculate_button()->click();
   retype(w.entry("n"), "0.01");
   w.calculate_button()->click();
@@ -173,13 +157,13 @@ TEST(StirrupDesignWindow, FailureClearsTableAndPlots) {
 
 TEST(StirrupDesignWindow, FigureWindowsAreOwnerlessAndOutliveTheCalculator) {
   auto w = std::make_unique<ShearCalcGUI>();
-  type_inputs(*w, kExample);
+  type_fields(*w, kExample);
   w->calculate_button()->click();
-  const size_t before = figure_windows().size();
+  const size_t before = figure_windows(FigureWindows::all).size();
   w->plot_button()->click();
   w->plot_button()->click();
   w->reinforcement_button()->click();
-  std::vector<FigureWindow*> opened = figure_windows();
+  std::vector<FigureWindow*> opened = figure_windows(FigureWindows::all);
   ASSERT_EQ(opened.size(), before + 3);
   std::vector<QPointer<FigureWindow>> mine;
   for (FigureWindow* f : opened) {

@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "Beam/04-Torsion/TorsionShear-CantileverBeam/TorsionShearBeam-Cantilever/torsion_shear_beam_cantilever_window_gui.h"
-#include "Beam/04-Torsion/torsion_window_support_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "support/finite_texts.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
-using namespace torsion_window_testing;
+using namespace corvalen::testing;
 using corvalen::TorsionShearBeamCantilever::BeamDesignGUI;
 using corvalen::testing::RecordingDialogs;
 
@@ -24,7 +24,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 void type_example(BeamDesignGUI& w) {
-  type_inputs(w, {{"Ln", "6"}, {"L", "1.5"}, {"hf", "150"}, {"gamma_c", "25"}, {"qu_L", "3"}, {"Wd_Wall", "5"},
+  type_fields(w, {{"Ln", "6"}, {"L", "1.5"}, {"hf", "150"}, {"gamma_c", "25"}, {"qu_L", "3"}, {"Wd_Wall", "5"},
                   {"b", "300"}, {"h", "500"}, {"d", "450"}, {"Cover", "40"}, {"ds", "10"}, {"fc", "25"},
                   {"fyt", "400"}, {"fy", "400"}, {"db", "16"}});
 }
@@ -121,7 +121,7 @@ TEST(TorsionShearBeamCantileverWindow, LanguageSwitchRewritesOnlyTheParameterCol
   const QString condition = cell(w, 32, 2);
   w.language_combo()->setCurrentIndex(1);
   EXPECT_EQ(w.windowTitle(), "Beam and Slab Load Calculation");
-  EXPECT_EQ(headers(w), QStringList({"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"}));
+  EXPECT_EQ(header_texts(w), QStringList({"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"}));
   EXPECT_EQ(cell(w, 32, 0), "Condition Check");
   EXPECT_EQ(cell(w, 46, 0), "S (updated)");
   EXPECT_EQ(cell(w, 32, 2), condition);  // the message stays in the calculation's language
@@ -140,11 +140,9 @@ TEST(TorsionShearBeamCantileverWindow, ExportWritesCurrentHeadersOverKeptRows) {
   w.language_combo()->setCurrentIndex(1);
   QTemporaryDir dir;
   const QString path = dir.filePath("cantilever.xlsx");
-  dialogs.save_answers.push_back(path);
-  QTest::mouseClick(w.export_button(), Qt::LeftButton);
+  const corvalen::testing::XlsxBook book = corvalen::testing::export_workbook(w, dialogs, path);
   ASSERT_EQ(dialogs.save_requests.size(), 1u);
   EXPECT_EQ(dialogs.save_requests[0].filter, "Excel Files (*.xlsx)");
-  const corvalen::testing::XlsxBook book = corvalen::testing::read_xlsx(path);
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   ASSERT_EQ(book.sheets.size(), 1u);
   const auto& rows = book.sheets[0].rows;

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "Beam/04-Torsion/TorsionShear-SideBeam/TorsionShearBeam-Side/torsion_shear_beam_side_window_gui.h"
-#include "Beam/04-Torsion/torsion_window_support_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
-using namespace torsion_window_testing;
+using namespace corvalen::testing;
 using corvalen::TorsionShearBeamSide::BeamDesignGUI;
 using corvalen::testing::RecordingDialogs;
 
@@ -21,7 +21,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 void type_example(BeamDesignGUI& w) {
-  type_inputs(w, {{"Ln", "6"}, {"L", "3"}, {"hf", "150"}, {"gamma_c", "25"}, {"qu_L", "3"}, {"Wd_Wall", "5"},
+  type_fields(w, {{"Ln", "6"}, {"L", "3"}, {"hf", "150"}, {"gamma_c", "25"}, {"qu_L", "3"}, {"Wd_Wall", "5"},
                   {"b", "300"}, {"h", "500"}, {"d", "450"}, {"Cover", "40"}, {"ds", "10"}, {"fc", "25"},
                   {"fyt", "400"}, {"fy", "400"}, {"db", "16"}});
 }
@@ -77,9 +77,7 @@ TEST(TorsionShearBeamSideWindow, ExportAndTorsionPlot) {
   type_example(w);
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   QTemporaryDir dir;
-  dialogs.save_answers.push_back(dir.filePath("side.xlsx"));
-  QTest::mouseClick(w.export_button(), Qt::LeftButton);
-  const corvalen::testing::XlsxBook book = corvalen::testing::read_xlsx(dir.filePath("side.xlsx"));
+  const corvalen::testing::XlsxBook book = corvalen::testing::export_workbook(w, dialogs, dir.filePath("side.xlsx"));
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   ASSERT_EQ(book.sheets.at(0).rows.size(), 54u);
   EXPECT_EQ(book.sheets[0].rows[0][0].toString(), u("پارامتر"));

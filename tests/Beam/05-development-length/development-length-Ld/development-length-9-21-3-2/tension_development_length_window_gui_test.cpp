@@ -11,6 +11,7 @@
 #include "Beam/05-development-length/development-length-Ld/development-length-9-21-3-2/tension_development_length_window_gui.h"
 #include "Beam/anchorage_table_reading.h"
 #include "catalog/window_registry_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -25,10 +26,6 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 const QStringList kKtrInputs = {"ds", "n_s", "S", "n"};
-
-void type_fields(DevelopmentLengthGUI& w, std::initializer_list<std::pair<const char*, const char*>> values) {
-  for (const auto& [key, value] : values) retype(w.entry(key), u(value));
-}
 
 void type_defaults_example(DevelopmentLengthGUI& w) {
   type_fields(w, {{"fy", "400"}, {"db", "20"}, {"fc", "25"}, {"db_space", "100"}, {"db_cover", "40"}});
@@ -187,12 +184,10 @@ TEST(TensionDevelopmentLengthWindow, ExportAfterALanguageSwitchWritesTheNewHeade
   w.language_combo()->setCurrentIndex(1);
   QTemporaryDir dir;
   const QString path = dir.filePath("ld.xlsx");
-  dialogs.save_answers.push_back(path);
-  QTest::mouseClick(w.export_button(), Qt::LeftButton);
+  const XlsxBook book = export_workbook(w, dialogs, path);
   ASSERT_EQ(dialogs.save_requests.size(), 1u);
   EXPECT_EQ(dialogs.save_requests[0].filter, "Excel Files (*.xlsx)");
   EXPECT_TRUE(dialogs.messages.empty());
-  const XlsxBook book = read_xlsx(path);
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   ASSERT_EQ(book.sheets.size(), 1u);
   const auto& rows = book.sheets[0].rows;
