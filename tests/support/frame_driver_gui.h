@@ -12,57 +12,66 @@
 #include <vector>
 
 #include "frame/figure_window_gui.h"
-#include "frame/standard_frame_gui.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
 #include "support/xlsx_reader.h"
 
-// Driving a standard-frame calculator window in tests the way a user does: typing into its fields
-// by key, pressing Calculate, reading its table, exporting and reading the workbook back.
+// Driving a calculator window in tests the way a user does: typing into its fields by key, pressing
+// Calculate, reading its table, exporting and reading the workbook back. A window is any frame with
+// entry(key), calculate_button(), results_table() and export_button() (StandardFrame and the
+// rebuilding frame).
 namespace corvalen::testing {
 
 using FieldTexts = std::vector<std::pair<const char*, const char*>>;
 
 // Replaces each field's text by typing it key by key.
-inline void type_fields(StandardFrame& w, const FieldTexts& values) {
+template <class Window>
+void type_fields(Window& w, const FieldTexts& values) {
   for (const auto& [key, text] : values) retype(w.entry(QString::fromUtf8(key)), QString::fromUtf8(text));
 }
 
-inline void press_calculate(StandardFrame& w) { QTest::mouseClick(w.calculate_button(), Qt::LeftButton); }
+template <class Window>
+void press_calculate(Window& w) { QTest::mouseClick(w.calculate_button(), Qt::LeftButton); }
 
 // A results-table cell; a cell the table does not hold reads "<no item>".
-inline QString cell(const StandardFrame& w, int row, int column) {
+template <class Window>
+QString cell(const Window& w, int row, int column) {
   const QTableWidgetItem* item = w.results_table()->item(row, column);
   return item ? item->text() : QStringLiteral("<no item>");
 }
 
-inline QStringList column(const StandardFrame& w, int column) {
+template <class Window>
+QStringList column(const Window& w, int column) {
   QStringList out;
   for (int r = 0; r < w.results_table()->rowCount(); ++r) out << cell(w, r, column);
   return out;
 }
 
-inline QStringList header_texts(const StandardFrame& w) {
+template <class Window>
+QStringList header_texts(const Window& w) {
   QStringList out;
   for (int c = 0; c < w.results_table()->columnCount(); ++c) out << w.results_table()->horizontalHeaderItem(c)->text();
   return out;
 }
 
 // The row whose Parameter cell reads `parameter` (-1 when none).
-inline int row_of(const StandardFrame& w, const QString& parameter) {
+template <class Window>
+int row_of(const Window& w, const QString& parameter) {
   for (int r = 0; r < w.results_table()->rowCount(); ++r)
     if (cell(w, r, 0) == parameter) return r;
   return -1;
 }
 
 // The Value cell of the row named `parameter`.
-inline QString value_of(const StandardFrame& w, const char* parameter) {
+template <class Window>
+QString value_of(const Window& w, const char* parameter) {
   const int row = row_of(w, QString::fromUtf8(parameter));
   return row < 0 ? QStringLiteral("<no row>") : cell(w, row, 3);
 }
 
 // Presses Export, answers the save dialog with `path` and reads the written workbook back.
-inline XlsxBook export_workbook(StandardFrame& w, RecordingDialogs& dialogs, const QString& path) {
+template <class Window>
+XlsxBook export_workbook(Window& w, RecordingDialogs& dialogs, const QString& path) {
   dialogs.save_answers.push_back(path);
   QTest::mouseClick(w.export_button(), Qt::LeftButton);
   return read_xlsx(path);

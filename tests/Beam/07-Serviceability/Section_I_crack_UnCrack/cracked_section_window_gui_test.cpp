@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -17,11 +16,13 @@
 #include "catalog/window_registry_gui.h"
 #include "frame/modal_gui.h"
 #include "plot/figure_canvas_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 
 using namespace corvalen;
 using namespace corvalen::SectionICrackUnCrack;
+using namespace corvalen::testing;
 
 namespace {
 
@@ -42,28 +43,9 @@ struct ModalSeam {
   }
 };
 
-void type(CrackedMomentGUI& w, const QString& key, const QString& text) {
-  QLineEdit* e = w.entry(key);
-  e->clear();
-  QTest::keyClicks(e, text);
-}
-
 void type_worked_example(CrackedMomentGUI& w) {
-  const std::pair<const char*, const char*> values[] = {
-      {"b", "300"}, {"h", "500"}, {"d", "450"}, {"d_prime", "50"}, {"n_t", "4"},
-      {"ds", "20"}, {"n_prime", "2"}, {"ds_prime", "16"}, {"fc", "25"}, {"fy", "400"}};
-  for (auto [key, value] : values) type(w, key, value);
-}
-
-QString cell(const QTableWidget* t, int r, int c) {
-  const QTableWidgetItem* item = t->item(r, c);
-  return item ? item->text() : QString();
-}
-
-QStringList headers(const QTableWidget* t) {
-  QStringList out;
-  for (int c = 0; c < t->columnCount(); ++c) out << t->horizontalHeaderItem(c)->text();
-  return out;
+  type_fields(w, {{"b", "300"}, {"h", "500"}, {"d", "450"}, {"d_prime", "50"}, {"n_t", "4"},
+                  {"ds", "20"}, {"n_prime", "2"}, {"ds_prime", "16"}, {"fc", "25"}, {"fy", "400"}});
 }
 
 void settle() {
@@ -79,7 +61,7 @@ TEST(CrackedMomentWindow, StartsPersianRightToLeftWithTheDefaults) {
   EXPECT_EQ(w.layoutDirection(), Qt::RightToLeft);
   EXPECT_EQ(w.windowTitle(), "محاسبه ممان ترک خورده و نخورده مقطع مستطیلی");
   EXPECT_EQ(w.results_table()->rowCount(), 0);
-  EXPECT_EQ(headers(w.results_table()), (QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"}));
+  EXPECT_EQ(header_texts(w), (QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"}));
   EXPECT_EQ(w.entry("Es")->text(), "200000");
   EXPECT_EQ(w.entry("cover")->text(), "40");
   EXPECT_EQ(w.entry("b")->text(), "");
@@ -99,7 +81,7 @@ TEST(CrackedMomentWindow, LanguageSwitchCycleKeepsValuesReRunsAndReShowsAFailure
   type_worked_example(w);
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   ASSERT_EQ(w.results_table()->rowCount(), 12);
-  EXPECT_EQ(cell(w.results_table(), 2, 2), "200000.0 / 23500.00 = 8.51");
+  EXPECT_EQ(cell(w, 2, 2), "200000.0 / 23500.00 = 8.51");
   EXPECT_TRUE(w.export_button()->isEnabled());
 
   w.language_combo()->setCurrentIndex(1);
@@ -113,9 +95,9 @@ TEST(CrackedMomentWindow, LanguageSwitchCycleKeepsValuesReRunsAndReShowsAFailure
   EXPECT_EQ(w.calculate_button()->text(), "Calculate");
   EXPECT_EQ(w.view_button("section_button")->text(), "Show Section");
   EXPECT_EQ(w.results_label()->text(), "Results:");
-  EXPECT_EQ(headers(w.results_table()), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
+  EXPECT_EQ(header_texts(w), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
   EXPECT_EQ(w.results_table()->rowCount(), 12);
-  EXPECT_EQ(cell(w.results_table(), 10, 3), "141.84");
+  EXPECT_EQ(cell(w, 10, 3), "141.84");
   w.grab().save(QDir::temp().filePath("corvalen_cracked_window_en.png"));
   EXPECT_TRUE(w.export_button()->isEnabled());
   EXPECT_TRUE(w.view_button("section_button")->isEnabled());
@@ -125,12 +107,12 @@ TEST(CrackedMomentWindow, LanguageSwitchCycleKeepsValuesReRunsAndReShowsAFailure
   EXPECT_TRUE(recorder.messages.empty());
 
   // A failure, then a switch back: the failure comes again, in Persian.
-  type(w, "b", "0");
+  type_fields(w, {{"b", "0"}});
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0].title, "Error");
   EXPECT_EQ(recorder.messages[0].text, "Calculation error: Invalid input, all values must be positive");
-  EXPECT_EQ(cell(w.results_table(), 0, 0), "Error");
+  EXPECT_EQ(cell(w, 0, 0), "Error");
   EXPECT_FALSE(w.export_button()->isEnabled());
   EXPECT_FALSE(w.results_table_data().has_value());
   w.language_combo()->setCurrentIndex(0);
@@ -139,14 +121,14 @@ TEST(CrackedMomentWindow, LanguageSwitchCycleKeepsValuesReRunsAndReShowsAFailure
   EXPECT_EQ(recorder.messages[1].title, "خطا");
   EXPECT_EQ(recorder.messages[1].text, "خطا در محاسبه: ورودی نامعتبر, همه مقادیر باید مثبت باشند");
   EXPECT_EQ(w.results_table()->rowCount(), 1);
-  EXPECT_EQ(cell(w.results_table(), 0, 0), "خطا");
-  EXPECT_EQ(cell(w.results_table(), 0, 3), "ورودی نامعتبر, همه مقادیر باید مثبت باشند");
+  EXPECT_EQ(cell(w, 0, 0), "خطا");
+  EXPECT_EQ(cell(w, 0, 3), "ورودی نامعتبر, همه مقادیر باید مثبت باشند");
   EXPECT_EQ(w.layoutDirection(), Qt::RightToLeft);
   EXPECT_FALSE(w.export_button()->isEnabled());
   EXPECT_FALSE(w.view_button("section_button")->isEnabled());
 
   // Mended, and a success enables the buttons again.
-  type(w, "b", "300");
+  type_fields(w, {{"b", "300"}});
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   EXPECT_EQ(w.results_table()->rowCount(), 12);
   EXPECT_TRUE(w.view_button("section_button")->isEnabled());
@@ -175,10 +157,10 @@ TEST(CrackedMomentWindow, CalculateReportsEmptyAndNonNumericInputs) {
   EXPECT_EQ(recorder.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(recorder.messages[0].text, "خطا در محاسبه: ورودی نامعتبر, همه مقادیر باید مثبت باشند");
   type_worked_example(w);
-  type(w, "fy", "abc");
+  type_fields(w, {{"fy", "abc"}});
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   EXPECT_EQ(recorder.messages.back().text, "خطا در محاسبه: could not convert string to float: 'abc'");
-  EXPECT_EQ(cell(w.results_table(), 0, 3), "could not convert string to float: 'abc'");
+  EXPECT_EQ(cell(w, 0, 3), "could not convert string to float: 'abc'");
 }
 
 TEST(CrackedMomentWindow, ShowSectionDrawsTheTextsAsTheyStandNow) {
@@ -188,7 +170,7 @@ TEST(CrackedMomentWindow, ShowSectionDrawsTheTextsAsTheyStandNow) {
   w.show();
   type_worked_example(w);
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
-  type(w, "b", "400");  // changed after the calculation
+  type_fields(w, {{"b", "400"}});  // changed after the calculation
   QStringList drawn_texts;
   bool modal = false, canvas_fills = false;
   QString title;
@@ -215,7 +197,7 @@ TEST(CrackedMomentWindow, ShowSectionDrawsTheTextsAsTheyStandNow) {
   EXPECT_TRUE(canvas_fills);
   EXPECT_EQ(title, "نمای مقطع");
   EXPECT_EQ(drawn_texts, (QStringList{"b = 400.0", "h = 500.0", "d = 450.0", "d' = 50.0"}));
-  EXPECT_EQ(cell(w.results_table(), 5, 3), "3125000000.00");  // the table keeps the last calculation
+  EXPECT_EQ(cell(w, 5, 3), "3125000000.00");  // the table keeps the last calculation
   EXPECT_TRUE(recorder.messages.empty());
 
   // A missing input opens no dialog.
@@ -238,22 +220,20 @@ TEST(CrackedMomentWindow, ExportWritesTheCurrentLanguageHeadersOverTheKeptRows) 
   w.language_combo()->setCurrentIndex(1);
   settle();
   const QString path = dir.filePath("cracked.xlsx");
-  recorder.save_answers = {path};
-  QTest::mouseClick(w.export_button(), Qt::LeftButton);
+  const corvalen::testing::XlsxBook book = corvalen::testing::export_workbook(w, recorder, path);
   ASSERT_EQ(recorder.save_requests.size(), 1u);
   EXPECT_EQ(recorder.save_requests[0].title, "Save Excel File");
   EXPECT_EQ(recorder.save_requests[0].filter, "Excel Files (*.xlsx)");
-  QProcess python;
-  // Debian's python carries openpyxl; a python3 earlier on PATH may not.
-  python.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", {"-c",
-                           "import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active; "
-                           "rows=list(ws.iter_rows(values_only=True)); print(len(rows)); "
-                           "print('|'.join(rows[0])); print('|'.join(str(c) for c in rows[7]))",
-                           path});
-  ASSERT_TRUE(python.waitForFinished(30000));
-  const QString err = QString::fromUtf8(python.readAllStandardError());
-  const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(QChar(10));
-  ASSERT_GE(lines.size(), 3) << err.toStdString() << recorder.messages.size();
+  ASSERT_TRUE(book.ok) << book.error.toStdString() << recorder.messages.size();
+  ASSERT_EQ(book.sheets.size(), 1u);
+  const auto& rows = book.sheets[0].rows;
+  ASSERT_GE(rows.size(), 8u);
+  auto joined = [](const std::vector<QVariant>& row) {
+    QStringList texts;
+    for (const QVariant& v : row) texts << v.toString();
+    return texts.join('|');
+  };
+  const QStringList lines{QString::number(rows.size()), joined(rows[0]), joined(rows[7])};
   EXPECT_EQ(lines[0], "13");
   EXPECT_EQ(lines[1], "Parameter|Formula|Calculation|Value|Unit");
   EXPECT_EQ(lines[2],
