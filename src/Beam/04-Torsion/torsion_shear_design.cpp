@@ -67,13 +67,13 @@ Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::Torsion
 }
 
 Outcome<SectionDesign> design_section(const Inputs& in, const formulas::TorsionTerms& terms, double Vu_d,
-                                      double Tu_d, const QString& no_core_message,
-                                      const QString& zero_spacing_message) {
-  if (!formulas::has_stirrup_core(terms)) return fail(no_core_message);
+                                      double Tu_d, const TextsTable& texts, Language language) {
+  if (!formulas::has_stirrup_core(terms)) return fail(texts.text(language, "error_no_stirrup_core"));
   SectionDesign s{};
   s.Vc = formulas::compute_Vc(in.fc, in.b, in.d);
   s.stress = formulas::check_torsion_stress(terms, in.b, in.d, in.fc, Vu_d, Tu_d, s.Vc);
-  Outcome<StirrupDesign> stirrups = design_stirrups(in, terms, s.Vc, Vu_d, Tu_d, zero_spacing_message);
+  Outcome<StirrupDesign> stirrups =
+      design_stirrups(in, terms, s.Vc, Vu_d, Tu_d, texts.text(language, "error_zero_spacing"));
   if (!stirrups) return stirrups.failure();
   s.stirrups = stirrups.value();
   return s;

@@ -5,8 +5,10 @@
 #include "Beam/04-Torsion/torsion_plot_data.h"
 #include "formulas/shear.h"
 #include "formulas/torsion.h"
+#include "frame/language.h"
 #include "frame/outcome.h"
 #include "frame/result_row.h"
+#include "frame/texts_table.h"
 
 // The design steps shared by the two shear-and-torsion beam calculators (a beam carrying a
 // cantilever slab, an edge beam under compatibility torsion): the shear envelope along the span,
@@ -78,11 +80,11 @@ struct SectionDesign {
   formulas::TorsionStress stress;
   StirrupDesign stirrups;
 };
-// Vc, the stress check and the stirrups for Vu_d and Tu_d. A section without a stirrup core is
-// refused with `no_core_message`, a spacing that rounds down to 0 with `zero_spacing_message`.
+// Vc, the stress check and the stirrups for Vu_d and Tu_d. A section without a stirrup core or a
+// spacing that rounds down to 0 is refused with its text from `texts` (error_no_stirrup_core,
+// error_zero_spacing) in `language`.
 Outcome<SectionDesign> design_section(const Inputs& in, const formulas::TorsionTerms& terms, double Vu_d,
-                                      double Tu_d, const QString& no_core_message,
-                                      const QString& zero_spacing_message);
+                                      double Tu_d, const TextsTable& texts, Language language);
 
 // The plot record of a design.
 TorsionPlotData plot_record(const Inputs& in, const ShearEnvelope& shear, const StirrupDesign& stirrups,

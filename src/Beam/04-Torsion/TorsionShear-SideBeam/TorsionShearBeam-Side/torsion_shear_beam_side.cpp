@@ -29,13 +29,9 @@ Outcome<Design> design(const Inputs& in, Language language) {
     g.Tu_d = checked_div(0.2475 * checked_sqrt(in.fc) * g.terms.Acp * g.terms.Acp, g.terms.Pcp) / 1000000.0;
     g.Tu_max = g.Tu_d;
     if (!(g.Tu_d > 0.0)) return fail(t.text(language, "error_torsion_at_d"));
-    Outcome<SectionDesign> section = design_section(in, g.terms, g.shear.Vu_d, g.Tu_d,
-                                                    t.text(language, "error_no_stirrup_core"),
-                                                    t.text(language, "error_zero_spacing"));
+    Outcome<SectionDesign> section = design_section(in, g.terms, g.shear.Vu_d, g.Tu_d, t, language);
     if (!section) return section.failure();
-    g.Vc = section->Vc;
-    g.stress = section->stress;
-    g.stirrups = section->stirrups;
+    static_cast<SectionDesign&>(g) = section.value();
     g.torsion_needed = g.Tu_d > kPhi * g.terms.Tth;
     g.Tu_final = kPhi * g.terms.Tth;
     g.reach = torsion_reach(in, g.Tu_d, g.Tu_final);

@@ -15,14 +15,13 @@ using torsion_shear::Inputs;
 
 inline constexpr int kRowCount = 53;
 
-struct Design {
+// Vc, stress and stirrups come from the section design both torsion calculators share.
+struct Design : torsion_shear::SectionDesign {
   double Wd_Slab, WL_Slab, Wd_Beam, Wu, Tu;
   torsion_shear::ShearEnvelope shear;
   formulas::TorsionTerms terms;
-  double Phi_Tcr, Tu_d, Tu_max, Vc;
-  formulas::TorsionStress stress;
+  double Phi_Tcr, Tu_d, Tu_max;
   bool torsion_needed;  // Tu_d > Φ·Tth
-  torsion_shear::StirrupDesign stirrups;
   double Tu_final;  // Φ·Tth
   torsion_shear::TorsionReach reach;
   torsion_shear::LongitudinalSteel steel;
