@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/04-Torsion/TorsionShear-CantileverBeam/TorsionShearBeam-Cantilever/torsion_shear_beam_cantilever_window_gui.h"
+#include "Beam/04-Torsion/torsion_shear_example.h"
 #include "catalog/window_registry_gui.h"
 #include "support/finite_texts.h"
 #include "support/frame_driver_gui.h"
@@ -24,9 +25,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 void type_example(BeamDesignGUI& w) {
-  type_fields(w, {{"Ln", "6"}, {"L", "1.5"}, {"hf", "150"}, {"gamma_c", "25"}, {"qu_L", "3"}, {"Wd_Wall", "5"},
-                  {"b", "300"}, {"h", "500"}, {"d", "450"}, {"Cover", "40"}, {"ds", "10"}, {"fc", "25"},
-                  {"fyt", "400"}, {"fy", "400"}, {"db", "16"}});
+  type_fields(w, torsion_shear_testing::worked_example_fields("1.5"));
 }
 
 std::vector<QPushButton*> five_buttons(const BeamDesignGUI& w) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/04-Torsion/TorsionShear-SideBeam/TorsionShearBeam-Side/torsion_shear_beam_side.h"
+#include "Beam/04-Torsion/torsion_shear_example.h"
 #include "Beam/04-Torsion/torsion_table.h"
 #include "support/qt_printers.h"
 
@@ -8,12 +9,7 @@ using namespace corvalen;
 using namespace corvalen::TorsionShearBeamSide;
 
 namespace {
-Inputs example() {
-  Inputs in;
-  in.Ln = 6, in.L = 3, in.hf = 150, in.gamma_c = 25, in.qu_L = 3, in.Wd_Wall = 5;
-  in.b = 300, in.h = 500, in.d = 450, in.Cover = 40, in.ds = 10, in.fc = 25, in.fyt = 400, in.fy = 400, in.db = 16;
-  return in;
-}
+Inputs example() { return torsion_shear_testing::worked_example(3); }
 }  // namespace
 
 TEST(TorsionShearBeamSide, WorkedExampleSimplySupportedZeroMiddleShear) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/04-Torsion/TorsionShear-SideBeam/TorsionShearBeam-Side/torsion_shear_beam_side_window_gui.h"
+#include "Beam/04-Torsion/torsion_shear_example.h"
 #include "catalog/window_registry_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
@@ -21,9 +22,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 void type_example(BeamDesignGUI& w) {
-  type_fields(w, {{"Ln", "6"}, {"L", "3"}, {"hf", "150"}, {"gamma_c", "25"}, {"qu_L", "3"}, {"Wd_Wall", "5"},
-                  {"b", "300"}, {"h", "500"}, {"d", "450"}, {"Cover", "40"}, {"ds", "10"}, {"fc", "25"},
-                  {"fyt", "400"}, {"fy", "400"}, {"db", "16"}});
+  type_fields(w, torsion_shear_testing::worked_example_fields("3"));
 }
 }  // namespace
 
