@@ -18,7 +18,7 @@ inline corvalen::torsion_shear::Inputs worked_example(double L) {
 }
 
 // The same example as typed into the window's fields.
-inline std::vector<std::pair<const char *, const char *>> worked_example_fields(const char *L) {
+inline std::vector<std::pair<const char*, const char*>> worked_example_fields(const char* L) {
   return {{"Ln", "6"},      {"L", L},     {"hf", "150"},  {"gamma_c", "25"}, {"qu_L", "3"},
           {"Wd_Wall", "5"}, {"b", "300"}, {"h", "500"},   {"d", "450"},      {"Cover", "40"},
           {"ds", "10"},     {"fc", "25"}, {"fyt", "400"}, {"fy", "400"},     {"db", "16"}};

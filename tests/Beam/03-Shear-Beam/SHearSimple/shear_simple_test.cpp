@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple.h"
-#include "Beam/03-Shear-Beam/shear_check_worked_rows.h"
+#include "Beam/03-Shear-Beam/shear_check_example.h"
 #include "support/qt_printers.h"
 #include "support/result_cells.h"
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple_window_gui.h"
+#include "Beam/03-Shear-Beam/shear_check_example.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -25,9 +26,7 @@ TEST(SHearSimpleWindow, CheckSwitchAndExport) {
   EXPECT_EQ(w.geometry().size(), QSize(1450, 750));
   EXPECT_EQ(w.results_table()->rowCount(), 15);
   EXPECT_EQ(w.results_table()->width(), 800);
-  const std::pair<const char*, const char*> inputs[] = {{"b", "300"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"},
-                                                        {"n", "2"},   {"ds", "10"}, {"S", "150"}};
-  for (const auto& [key, text] : inputs) retype(w.entry(key), text);
+  type_fields(w, shear_check_testing::worked_layout_fields());
   EXPECT_FALSE(w.calculate_button()->isEnabled()) << "Vu is required";
   retype(w.entry("Vu"), QString::fromUtf8("۲۰۰"));
   ASSERT_TRUE(w.calculate_button()->isEnabled());

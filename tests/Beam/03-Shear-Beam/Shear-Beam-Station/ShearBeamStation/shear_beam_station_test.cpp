@@ -4,7 +4,7 @@
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
 #include "formulas/shear.h"
-#include "Beam/03-Shear-Beam/shear_check_worked_rows.h"
+#include "Beam/03-Shear-Beam/shear_check_example.h"
 #include "support/qt_printers.h"
 #include "support/result_cells.h"
 

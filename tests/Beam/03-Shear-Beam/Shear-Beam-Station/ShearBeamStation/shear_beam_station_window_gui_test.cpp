@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station_window_gui.h"
+#include "Beam/03-Shear-Beam/shear_check_example.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -23,7 +24,7 @@ using namespace corvalen::testing;
 namespace {
 
 void type_layout(ShearCalcGUI& w) {
-  type_fields(w, {{"b", "300"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"}, {"n", "2"}, {"ds", "10"}, {"S", "150"}});
+  type_fields(w, shear_check_testing::worked_layout_fields());
 }
 
 bool shown(const ShearCalcGUI& w, const char* key) {

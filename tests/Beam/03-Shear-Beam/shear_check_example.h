@@ -2,13 +2,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
-// The cells of the fifteen check rows (Vc .. Result) both shear-check calculators show for their
-// worked example in English: b = 300, d = 450, fc = 25, fy = 400, two Ø10 legs at 150, Vu = 200.
-// The station writes its clause on Vs and the minimum-steel note on Av_min/S; the simple check
-// writes them on Vn and on Min Reinf Check.
+// The worked example both shear-check calculators share (b = 300, d = 450, fc = 25, fy = 400, two
+// Ø10 legs at 150, Vu = 200) and the cells of the fifteen check rows (Vc .. Result) they show for
+// it in English. The station writes its clause on Vs and the minimum-steel note on Av_min/S; the
+// simple check writes them on Vn and on Min Reinf Check.
 namespace shear_check_testing {
+
+// The example's stirrup layout as typed into a window's fields (Vu apart).
+inline std::vector<std::pair<const char*, const char*>> worked_layout_fields() {
+  return {{"b", "300"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"}, {"n", "2"}, {"ds", "10"}, {"S", "150"}};
+}
 
 enum class NotesOn { values, checks };
 
