@@ -151,19 +151,6 @@ struct LayoutSpec {
   std::vector<int> extra_column_min_widths;   // minimum widths of grid columns 2, 3, ...
 };
 
-// The wide three-panel window with scrolling inputs and results (1600 x 800, panels 550, 350 and
-// 450, labels 300 and editors 250 wide).
-inline LayoutSpec wide_scrolling_layout() {
-  LayoutSpec layout;
-  layout.window_width = 1600;
-  layout.window_height = 800;
-  layout.panel_min_widths = {550, 350, 450};
-  layout.scrolling_panels = true;
-  layout.label_min_width = 300;
-  layout.editor_min_width = 250;
-  return layout;
-}
-
 // A further button of the calculator (a plot, a drawing), placed between Calculate and Export;
 // its text is texts[key]. The window connects it; button(key) finds it.
 struct ButtonSpec {

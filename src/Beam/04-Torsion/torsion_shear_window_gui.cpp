@@ -6,6 +6,7 @@
 
 #include "Beam/04-Torsion/torsion_plots.h"
 #include "frame/figure_window_gui.h"
+#include "frame/frame_spec_pieces_gui.h"
 
 namespace corvalen::torsion_shear {
 

@@ -2,6 +2,7 @@
 
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/frame_spec_pieces_gui.h"
 
 namespace corvalen::SHearSimple {
 
@@ -11,8 +12,7 @@ FrameSpec make_spec() {
   FrameSpec spec;
   spec.folder_path = QStringLiteral("Beam/03-Shear Beam");
   spec.texts = texts();
-  for (const char* key : {"b", "d", "fc", "fy", "n", "ds", "S", "Vu"})
-    spec.inputs.push_back(InputSpec::field(QString::fromUtf8(key)));
+  spec.inputs = input_fields({"b", "d", "fc", "fy", "n", "ds", "S", "Vu"});
   spec.guide_picture = QStringLiteral("BeamShear.png");
   spec.table = {15, {150, 200, 250, 100, 60, 200}, 800};
   spec.export_headers = ExportHeaders::current_language;

@@ -2,6 +2,7 @@
 
 #include "Beam/04-Torsion/Torsion-Simple/torsion_simple.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/frame_spec_pieces_gui.h"
 
 namespace corvalen::TorsionSimple {
 
@@ -11,8 +12,7 @@ FrameSpec torsion_simple_spec() {
   FrameSpec spec;
   spec.folder_path = QStringLiteral("Beam/04-Torsion");
   spec.texts = texts();
-  for (const char* key : {"b", "h", "S", "fyt", "Cover", "ds", "fy", "fc", "db", "n", "Tu", "d", "Vu"})
-    spec.inputs.push_back(InputSpec::field(QString::fromLatin1(key)));
+  spec.inputs = input_fields({"b", "h", "S", "fyt", "Cover", "ds", "fy", "fc", "db", "n", "Tu", "d", "Vu"});
   spec.guide_picture = QStringLiteral("BeamTorsion.png");
   spec.table = TableSpec{kRowCount, {150, 200, 250, 100, 60, 100, 200}, 800};
   spec.export_headers = ExportHeaders::current_language;

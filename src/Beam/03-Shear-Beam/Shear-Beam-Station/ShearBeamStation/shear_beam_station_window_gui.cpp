@@ -4,6 +4,7 @@
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/frame_spec_pieces_gui.h"
 
 namespace corvalen::ShearBeamStation {
 
@@ -18,8 +19,7 @@ FrameSpec make_spec() {
   FrameSpec spec;
   spec.folder_path = QStringLiteral("Beam/03-Shear Beam/Shear-Beam Station");
   spec.texts = texts();
-  for (const char* key : {"b", "d", "fc", "fy", "n", "ds", "S"})
-    spec.inputs.push_back(InputSpec::field(QString::fromUtf8(key)));
+  spec.inputs = input_fields({"b", "d", "fc", "fy", "n", "ds", "S"});
   spec.inputs.push_back(InputSpec::option(kMethod));
   spec.inputs.push_back(InputSpec::field("Vu"));
   spec.inputs.push_back(InputSpec::field("wu"));

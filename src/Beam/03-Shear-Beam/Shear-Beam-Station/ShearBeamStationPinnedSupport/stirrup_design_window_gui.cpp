@@ -6,6 +6,7 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_plots.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/figure_window_gui.h"
+#include "frame/frame_spec_pieces_gui.h"
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 
@@ -18,8 +19,7 @@ FrameSpec make_spec() {
   FrameSpec spec;
   spec.folder_path = QStringLiteral("Beam/03-Shear Beam/Shear-Beam Station");
   spec.texts = texts();
-  for (const char* key : {"Wd", "WL", "Ln", "d", "bw", "fc", "n", "ds", "fyt"})
-    spec.inputs.push_back(InputSpec::field(QString::fromUtf8(key)));
+  spec.inputs = input_fields({"Wd", "WL", "Ln", "d", "bw", "fc", "n", "ds", "fyt"});
   spec.guide_picture = QStringLiteral("BeamShearDiagram.png");
   spec.table = {21, {150, 200, 250, 100, 60, 200}, 800};
   spec.failure_display = FailureDisplay::empty_table;
