@@ -15,6 +15,7 @@
 #include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
 #include <qwt_text.h>
+#include <qwt_text_label.h>
 
 #include "plot/layout_rules.h"
 #include "plot/primitive_item_gui.h"
@@ -147,7 +148,8 @@ AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
   canvas->installEventFilter(this);
   plotLayout()->setAlignCanvasToScales(true);
   plotLayout()->setCanvasMargin(0);
-  plotLayout()->setSpacing(std::max(0, qRound(axes.title_pad * scale_)));
+  title_spacing_ = std::max(0, qRound(axes.title_pad * scale_));
+  plotLayout()->setSpacing(title_spacing_);
   const int margin = figure.tight_layout ? qRound(figure.tight_pad * 4 * scale_)
                                          : qRound(12 * scale_);
   // Hidden axes take the whole figure, so texts beyond the axes box are not cut off; the ranges
@@ -178,7 +180,8 @@ AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
     ap.setColor(QPalette::Text, Qt::black);
     axisWidget(id)->setPalette(ap);
   }
-  if (!axes.title.isEmpty()) setTitle(styled(axes.title, axes.title_style, scale_));
+  titled_ = !axes.title.isEmpty();
+  if (titled_) setTitle(styled(axes.title, axes.title_style, scale_));
   build_items(figure);
 }
 
@@ -295,12 +298,21 @@ void AxesPlot::apply_ranges() {
   applying_ = false;
 }
 
+QMargins AxesPlot::outer_margins() {
+  // Room asked above a titled box goes between the box and its title, so raised texts stay
+  // clear of the title.
+  plotLayout()->setSpacing(title_spacing_ + (titled_ ? text_room_.top() : 0));
+  QMargins m = base_margins_ + text_room_;
+  if (titled_) m.setTop(base_margins_.top());
+  return m;
+}
+
 Ranges AxesPlot::lay_out_box() {
   Ranges r = wanted_;
   if (axes_.equal_aspect && axes_.aspect_fit == AspectFit::box && !widen_hidden_) {
     fit_box_to(r);
   } else {
-    set_margins(base_margins_ + text_room_);
+    set_margins(outer_margins());
     if (axes_.equal_aspect) {
       updateLayout();
       const QRect box = canvas()->contentsRect();
@@ -363,7 +375,8 @@ bool AxesPlot::grow_text_room() {
       placed.push_back({e.rect.translated(origin), fraction});
     }
   }
-  const QRectF bounds = QRectF(rect()).adjusted(fit_pad_, fit_pad_, -fit_pad_, -fit_pad_);
+  QRectF bounds = QRectF(rect()).adjusted(fit_pad_, fit_pad_, -fit_pad_, -fit_pad_);
+  if (titled_) bounds.setTop(titleLabel()->geometry().bottom() + 1 + fit_pad_ / 2);
   const QMarginsF growth = room_for_extents(placed, bounds);
   auto grown = [](int room, double by, int cap) {
     return std::min(cap, room + static_cast<int>(std::ceil(by - 1e-6)));
@@ -387,7 +400,7 @@ void AxesPlot::set_text_floor(const QMargins& floor) { text_floor_ = floor; }
 void AxesPlot::fit_box_to(const Ranges& r) {
   // The canvas the layout gives with no shrinking, then the margins that leave it the ranges'
   // shape. Measured on the layout itself, so a canvas not yet resized does not mislead it.
-  const QMargins outer = base_margins_ + text_room_;
+  const QMargins outer = outer_margins();
   const QRect room_rect = rect().marginsRemoved(outer);
   if (room_rect.width() <= 0 || room_rect.height() <= 0) return;
   plotLayout()->activate(this, room_rect);

@@ -41,6 +41,7 @@ class AxesPlot : public QwtPlot {
   void set_scales(const Ranges& ranges);
   bool grow_text_room();
   void set_margins(const QMargins& margins);
+  QMargins outer_margins();
   void place_legend();
   void fit_box_to(const Ranges& ranges);
 
@@ -56,6 +57,8 @@ class AxesPlot : public QwtPlot {
   QMargins text_room_;
   QMargins text_floor_;
   int fit_pad_ = 0;  // pixels kept between a text and the plot's edge
+  int title_spacing_ = 0;
+  bool titled_ = false;
   static constexpr int kTextFitPasses = 8;
 };
 

@@ -6,6 +6,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_scale_map.h>
+#include <qwt_text_label.h>
 
 #include "plot/figure_canvas_gui.h"
 #include "plot/layout_rules.h"
@@ -194,4 +195,29 @@ TEST(TextFit, TextPannedAwayAsksForNoRoom) {
   EXPECT_EQ(axes_box(*canvas, 0), axes_box(*bare, 0));
   canvas->set_view(canvas->home_view());
   EXPECT_EQ(axes_box(*canvas, 0), fitted);
+}
+
+// Small values with texts raised by a fixed amount, as the torsion diagram raises them by
+// 0.5 kN·m: the texts rise past the title, and the figure makes room above it.
+TEST(TextFit, TextsRaisedFarAboveSmallValues) {
+  Figure fig;
+  Axes& a = fig.add_axes();
+  a.plot({0, 0.45, 1.1, 3}, {2, 1.7, 1.26, 0}, Stroke{Qt::red, 1.5, LineStyle::solid, 1});
+  a.plot({3, 4.9, 5.55, 6}, {0, -1.26, -1.7, -2}, Stroke{Qt::red, 1.5, LineStyle::solid, 1});
+  a.annotate("Tu_max = 2.00 kN.m", {0, 2}, {0.1, 2.5});
+  a.annotate("Tu_d = 1.70 kN.m", {0.45, 1.7}, {0.55, 2.2});
+  a.annotate("Tu_max = -2.00 kN.m", {6, -2}, {5.9, -2.5});
+  a.x.label = "Length (m)";
+  a.y.label = "Torsion Moment (kN.m)";
+  a.set_title("Torsion Diagram");
+  a.grid.shown = true;
+  const auto canvas = shown(fig);
+  const std::vector<QRectF> rects = drawn_rects(*canvas);
+  expect_inside(*canvas, rects);
+  expect_limits_kept(*canvas);
+  const QRect title = canvas->plot(0)->titleLabel()->geometry();
+  for (const QRectF& r : rects) EXPECT_GT(r.top(), title.bottom()) << r.left();
+  const QString dir = QDir::temp().filePath("corvalen_plot_samples");
+  QDir().mkpath(dir);
+  EXPECT_TRUE(canvas->to_image().save(dir + "/raised_texts_fit.png"));
 }
