@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Beam/02-Mn-Simple/TShape/tshape_section.h"
 #include "formulas/beam_flexure.h"
-#include "formulas/effective_flange_width.h"
 #include "frame/frame_inputs.h"
 #include "frame/language.h"
 #include "frame/outcome.h"
@@ -12,19 +12,13 @@
 // rectangular section of width be (block within the flange) or the flange-and-web split.
 namespace corvalen::MomentTShape {
 
-enum class WidthMode { automatic, manual };
+using tshape::WidthMode;
 enum class RebarMode { count_and_diameter, direct_as };
 
-struct Inputs {
-  WidthMode width_mode = WidthMode::automatic;
-  double bw = 0, Sw = 0, Ln = 0;  // automatic width
-  formulas::FlangeBeamType beam_type = formulas::FlangeBeamType::edge;
-  double be = 0, bw_manual = 0;  // manual width
-  double hf = 0, d = 0, fy = 0, fc = 0, Es = 0;
+struct Inputs : tshape::SectionInputs {
   RebarMode rebar_mode = RebarMode::count_and_diameter;
   double n = 0, db = 0;  // count and diameter
   double As = 0;         // direct As
-  bool spiral = true;
 };
 
 // Every quantity of the rows, in N, mm, MPa and N·mm.

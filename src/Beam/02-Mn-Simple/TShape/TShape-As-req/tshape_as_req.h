@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Beam/02-Mn-Simple/TShape/tshape_section.h"
 #include "formulas/beam_flexure.h"
-#include "formulas/effective_flange_width.h"
 #include "frame/frame_inputs.h"
 #include "frame/language.h"
 #include "frame/outcome.h"
@@ -13,16 +13,11 @@
 // and the bar count of the steel so found.
 namespace corvalen::TShapeAsReq {
 
-enum class WidthMode { automatic, manual };
+using tshape::WidthMode;
 
-struct Inputs {
-  WidthMode width_mode = WidthMode::automatic;
-  double bw = 0, Sw = 0, Ln = 0;  // automatic width
-  formulas::FlangeBeamType beam_type = formulas::FlangeBeamType::edge;
-  double be = 0, bw_manual = 0;  // manual width
-  double hf = 0, d = 0, fy = 0, fc = 0, Es = 0, db = 0;
+struct Inputs : tshape::SectionInputs {
+  double db = 0;
   double Mu = 0;  // kN·m
-  bool spiral = true;
 };
 
 // Every quantity of the rows; moments in N·mm, areas in mm².
