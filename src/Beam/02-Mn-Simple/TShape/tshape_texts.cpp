@@ -1,6 +1,7 @@
 #include "Beam/02-Mn-Simple/TShape/tshape_texts.h"
 
 #include "frame/texts_literals.h"
+#include "frame/texts_parts.h"
 
 namespace corvalen::tshape {
 
@@ -74,6 +75,13 @@ TextsTable::Map section_design_texts(Language language) {
       {"transition", u("Transition")},
       {"error_invalid_input", u("Inputs must be positive numbers!")},
   };
+}
+
+TextsTable section_design_table(TextsTable::Map (*own_texts)(Language)) {
+  auto in = [&](Language language) {
+    return joined_texts({flange_texts(language), section_design_texts(language), own_texts(language)});
+  };
+  return TextsTable(in(Language::fa), in(Language::en));
 }
 
 }  // namespace corvalen::tshape

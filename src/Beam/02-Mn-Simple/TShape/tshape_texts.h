@@ -13,4 +13,7 @@ TextsTable::Map flange_texts(Language language);
 // width, the section and material inputs, the member-type list, and the words of their rows.
 TextsTable::Map section_design_texts(Language language);
 
+// The table of the moment or the steel calculator: the flange and design texts, then its own.
+TextsTable section_design_table(TextsTable::Map (*own_texts)(Language));
+
 }  // namespace corvalen::tshape

@@ -1,7 +1,6 @@
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
 #include "Beam/02-Mn-Simple/TShape/tshape_texts.h"
 #include "frame/texts_literals.h"
-#include "frame/texts_parts.h"
 
 namespace corvalen::MomentTShape {
 
@@ -39,15 +38,10 @@ TextsTable::Map own_texts(Language language) {
   };
 }
 
-TextsTable::Map texts_in(Language language) {
-  return joined_texts(
-      {tshape::flange_texts(language), tshape::section_design_texts(language), own_texts(language)});
-}
-
 }  // namespace
 
 const TextsTable& texts() {
-  static const TextsTable table(texts_in(Language::fa), texts_in(Language::en));
+  static const TextsTable table = tshape::section_design_table(own_texts);
   return table;
 }
 
