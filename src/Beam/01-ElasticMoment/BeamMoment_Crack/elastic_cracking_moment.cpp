@@ -46,10 +46,9 @@ Outcome<ResultSteps> elastic_moment_steps(const Inputs& in, Language language) {
   const Outcome<Results> out = calculate_elastic_moment(in);
   if (!out) return out.failure();
   const Results& r = out.value();
-  const QStringList names = texts().list(language, QStringLiteral("param_names"));
 
   ResultSteps steps;
-  NumberedRows add(steps, names);
+  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
   const QString N = fixed(r.N, 0);  // a whole number that may lie beyond long long
 

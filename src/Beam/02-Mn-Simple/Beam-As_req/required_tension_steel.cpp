@@ -77,8 +77,7 @@ Outcome<ResultSteps> as_req_steps(const Inputs& in, Language language) {
   }
   if (r.phi_mismatch) steps.warnings << texts().text(language, QStringLiteral("warning_phi_mismatch"));
 
-  const QStringList names = texts().list(language, QStringLiteral("param_names"));
-  NumberedRows add(steps, names);
+  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
 
   add("wu = max(1.4*wD, 1.2*wD + 1.6*wL) or direct wu", qformat("wu = {:.2f}", r.wu), r.wu, "kN/m");

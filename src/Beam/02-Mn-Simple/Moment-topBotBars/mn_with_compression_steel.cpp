@@ -80,10 +80,9 @@ Outcome<ResultSteps> mn_steps(const Inputs& in, Language language) {
   const Outcome<Results> out = calculate_mn(in, language);
   if (!out) return out.failure();
   const Results& r = out.value();
-  const QStringList names = texts().list(language, QStringLiteral("param_names"));
 
   ResultSteps steps;
-  NumberedRows add(steps, names);
+  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
   const QString status = texts().text(
       language, r.yielded ? QStringLiteral("compression_yielded") : QStringLiteral("compression_not_yielded"));
