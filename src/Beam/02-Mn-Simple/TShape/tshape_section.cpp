@@ -78,4 +78,45 @@ ResultRow be_row(const SectionInputs& in, double be, const QString& input_text, 
   return row;
 }
 
+ResultRow eps_y_row(const SectionInputs& in, const SectionNumbers& x) {
+  return named_row("εy", "εy = fy / Es", qformat("εy = {:.2f} / {:.2f} = {:.6f}", in.fy, in.Es, x.eps_y), f6(x.eps_y));
+}
+
+ResultRow rho_b_row(const SectionInputs& in, const SectionNumbers& x) {
+  return named_row("ρb", "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))",
+                   qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta,
+                           in.fc, in.fy, x.eps_y, x.rho_b),
+                   f6(x.rho_b));
+}
+
+void add_rectangular_block_rows(std::vector<ResultRow>& rows, const SectionInputs& in, const SectionNumbers& x) {
+  const double d = in.d, Mn = x.Mn / kNmmPerKNm;
+  rows.push_back(named_row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), "mm"));
+  rows.push_back(named_row("Mn", "Mn = As * fy * (d - a/2)",
+                           qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, in.fy, d, x.a, Mn),
+                           f2(Mn), "kN.m"));
+  rows.push_back(eps_y_row(in, x));
+  rows.push_back(named_row("εs", "εs = (d - C) * 0.003 / C",
+                           qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s),
+                           f6(x.eps_s)));
+  rows.push_back(named_row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, in.Es, x.fs),
+                           f2(x.fs), "MPa"));
+  rows.push_back(rho_b_row(in, x));
+  rows.push_back(named_row("ρ", "ρ = As / (be * d)",
+                           qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho), f6(x.rho)));
+}
+
+ResultRow rho_max_row(const SectionInputs& in, const SectionNumbers& x) {
+  return named_row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
+                   qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta,
+                           in.fc, in.fy, x.eps_ty, x.rho_max),
+                   f6(x.rho_max));
+}
+
+const char* control_key(formulas::StrainControl control) {
+  return control == formulas::StrainControl::tension       ? "tension_controlled"
+         : control == formulas::StrainControl::compression ? "compression_controlled"
+                                                           : "transition";
+}
+
 }  // namespace corvalen::tshape

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "formulas/beam_flexure.h"
 #include "formulas/effective_flange_width.h"
 #include "frame/frame_inputs.h"
 #include "frame/language.h"
@@ -48,6 +49,16 @@ struct Widths {
 // be by the flange rule or as typed, and the web width of the method; throws MathError on overflow.
 Widths section_widths(const SectionInputs& in);
 
+// The quantities of the section both calculators show; moments in N·mm, areas in mm².
+struct SectionNumbers {
+  double As = 0, be = 0, bw = 0;
+  bool t_section = false;
+  double beta = 0, C = 0, a = 0, Mn = 0;
+  double eps_y = 0, eps_s = 0, fs = 0, rho_b = 0, rho = 0, eps_ty = 0, rho_max = 0, phi = 0;
+  bool under_reinforced = false;
+  formulas::StrainControl control = formulas::StrainControl::tension;
+};
+
 ResultValue f2(double x);
 ResultValue f6(double x);
 // A row named by its own Parameter text, with an empty Clause cell.
@@ -61,5 +72,13 @@ void add_section_input_rows(std::vector<ResultRow>& rows, const SectionInputs& i
                             const QString& input_text);
 // The row of be, with its formula (automatic) or "Input" (manual) and its clause.
 ResultRow be_row(const SectionInputs& in, double be, const QString& input_text, Language language);
+
+ResultRow eps_y_row(const SectionInputs& in, const SectionNumbers& x);
+ResultRow rho_b_row(const SectionInputs& in, const SectionNumbers& x);
+// The rows of the rectangular section of width be that follow C: a, Mn, εy, εs, fs, ρb and ρ.
+void add_rectangular_block_rows(std::vector<ResultRow>& rows, const SectionInputs& in, const SectionNumbers& x);
+ResultRow rho_max_row(const SectionInputs& in, const SectionNumbers& x);
+// The text key of a strain control: tension_controlled, compression_controlled or transition.
+const char* control_key(formulas::StrainControl control);
 
 }  // namespace corvalen::tshape

@@ -7,7 +7,6 @@
 
 namespace corvalen::MomentTShape {
 
-using formulas::StrainControl;
 using namespace tshape;
 
 namespace {
@@ -87,7 +86,7 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
   const TextsTable& t = texts();
   const QString input = t.text(language, "input");
   const QString mm = "mm", mpa = "MPa", mm2 = QString::fromUtf8("mm²"), knm = "kN.m";
-  const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, Es = in.Es;
+  const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf;
   const double Mn1 = x.Mn1 / kNmmPerKNm, Mn2 = x.Mn2 / kNmmPerKNm, Mn = x.Mn / kNmmPerKNm;
 
   ResultSteps steps;
@@ -105,10 +104,6 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
 
   const QString beta_formula = t.text(language, "beta_formula");
   const QString beta_calc = qformat("β = {:.2f}", x.beta);
-  const QString eps_y_calc = qformat("εy = {:.2f} / {:.2f} = {:.6f}", fy, Es, x.eps_y);
-  const QString rho_b_formula = "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))";
-  const QString rho_b_calc = qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
-                                     x.beta, fc, fy, x.eps_y, x.rho_b);
 
   if (x.t_section) {
     rows.push_back(named_row(
@@ -131,8 +126,8 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
     rows.push_back(named_row("β", beta_formula, beta_calc, f2(x.beta)));
     rows.push_back(named_row("ρ", "ρ = As / (bw * d)",
                              qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho), f6(x.rho)));
-    rows.push_back(named_row("εy", "εy = fy / Es", eps_y_calc, f6(x.eps_y)));
-    rows.push_back(named_row("ρb", rho_b_formula, rho_b_calc, f6(x.rho_b)));
+    rows.push_back(eps_y_row(in, x));
+    rows.push_back(rho_b_row(in, x));
     rows.push_back(named_row("ρf", "ρf = Asf / (bw * d)",
                              qformat("ρf = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.Asf, x.bw, d, x.rho_f),
                              f6(x.rho_f)));
@@ -158,34 +153,16 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
       "C", "C = As * fy / (0.85 * fc * be * β)",
       qformat("C = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.beta, x.C),
       f2(x.C), mm));
-  rows.push_back(named_row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), mm));
-  rows.push_back(named_row("Mn", "Mn = As * fy * (d - a/2)",
-                           qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, fy, d, x.a, Mn), f2(Mn),
-                           knm));
-  rows.push_back(named_row("εy", "εy = fy / Es", eps_y_calc, f6(x.eps_y)));
-  rows.push_back(named_row("εs", "εs = (d - C) * 0.003 / C",
-                           qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s),
-                           f6(x.eps_s)));
-  rows.push_back(
-      named_row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, Es, x.fs), f2(x.fs), mpa));
-  rows.push_back(named_row("ρb", rho_b_formula, rho_b_calc, f6(x.rho_b)));
-  rows.push_back(named_row("ρ", "ρ = As / (be * d)",
-                           qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho), f6(x.rho)));
-  rows.push_back(named_row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
-                           qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
-                                   x.beta, fc, fy, x.eps_ty, x.rho_max),
-                           f6(x.rho_max)));
+  add_rectangular_block_rows(rows, in, x);
+  rows.push_back(rho_max_row(in, x));
   rows.push_back(named_row("Φ", "Φ", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
   const double phi_Mn = x.phi_Mn / kNmmPerKNm;
   rows.push_back(
       named_row("ΦMn", "ΦMn = Φ * Mn", qformat("ΦMn = {:.2f} * {:.2f} = {:.2f}", x.phi, Mn, phi_Mn), f2(phi_Mn), knm));
-  const char* control_key = x.control == StrainControl::tension       ? "tension_controlled"
-                            : x.control == StrainControl::compression ? "compression_controlled"
-                                                                      : "transition";
   rows.push_back(named_row("status", t.text(language, "status"),
                            qformat("{} - {} - {}", t.text(language, "rectangular_behavior"),
                                    t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"),
-                                   t.text(language, control_key))));
+                                   t.text(language, control_key(x.control)))));
   return steps;
 }
 

@@ -7,8 +7,6 @@
 
 namespace corvalen::TShapeAsReq {
 
-using formulas::StrainControl;
-
 using namespace tshape;
 
 namespace {
@@ -85,7 +83,7 @@ ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language lang
   const TextsTable& t = texts();
   const QString input = t.text(language, "input");
   const QString mm = "mm", mpa = "MPa", mm2 = QString::fromUtf8("mm²"), knm = "kN.m";
-  const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, Es = in.Es, phi = x.phi_design;
+  const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, phi = x.phi_design;
 
   ResultSteps steps;
   auto& rows = steps.rows;
@@ -130,7 +128,6 @@ ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language lang
     rows.push_back(named_row("As", "As = As_req", qformat("As = {:.2f}", x.As), f2(x.As), mm2));
   }
 
-  const double Mn = x.Mn / kNmmPerKNm;
   rows.push_back(
       named_row("As_min", "As_min = max(0.25 * bw * d * sqrt(fc) / fy, 1.4 * bw * d / fy)",
                 qformat("As_min = max(0.25 * {:.2f} * {:.2f} * sqrt({:.2f}) / {:.2f}, 1.4 * {:.2f} * {:.2f} / "
@@ -147,34 +144,12 @@ ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language lang
       "C", "C = As * fy / (0.85 * fc * be * β)",
       qformat("C = {:.2f} * {:.2f} / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.beta, x.C),
       f2(x.C), mm));
-  rows.push_back(named_row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), mm));
-  rows.push_back(named_row("Mn", "Mn = As * fy * (d - a/2)",
-                           qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, fy, d, x.a, Mn), f2(Mn),
-                           knm));
-  rows.push_back(
-      named_row("εy", "εy = fy / Es", qformat("εy = {:.2f} / {:.2f} = {:.6f}", fy, Es, x.eps_y), f6(x.eps_y)));
-  rows.push_back(named_row("εs", "εs = (d - C) * 0.003 / C",
-                           qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s),
-                           f6(x.eps_s)));
-  rows.push_back(
-      named_row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, Es, x.fs), f2(x.fs), mpa));
-  rows.push_back(named_row("ρb", "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))",
-                           qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
-                                   x.beta, fc, fy, x.eps_y, x.rho_b),
-                           f6(x.rho_b)));
-  rows.push_back(named_row("ρ", "ρ = As / (be * d)",
-                           qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho), f6(x.rho)));
+  add_rectangular_block_rows(rows, in, x);
   rows.push_back(named_row("steel_status", "Check ρ < ρb",
                            qformat("ρ = {:.6f}, ρb = {:.6f} → {}", x.rho, x.rho_b,
                                    t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"))));
-  rows.push_back(named_row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
-                           qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
-                                   x.beta, fc, fy, x.eps_ty, x.rho_max),
-                           f6(x.rho_max)));
-  const char* control_key = x.control == StrainControl::tension       ? "tension_controlled"
-                            : x.control == StrainControl::compression ? "compression_controlled"
-                                                                      : "transition";
-  rows.push_back(named_row("control", "Determine control type based on εs", t.text(language, control_key)));
+  rows.push_back(rho_max_row(in, x));
+  rows.push_back(named_row("control", "Determine control type based on εs", t.text(language, control_key(x.control))));
   rows.push_back(named_row("Φ", "Φ based on control type", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
   rows.push_back(named_row("n", "n = As / (0.25 * pi * db^2)",
                            qformat("n = {:.2f} / (0.25 * pi * {:.2f}^2) = {:.2f}", x.As, in.db, x.n), f2(x.n)));
