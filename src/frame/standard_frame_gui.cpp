@@ -456,7 +456,6 @@ void StandardFrame::show_failure(const Failure& failure) {
   switch (spec_.failure_display) {
     case FailureDisplay::error_row: show_error_row(failure.message); break;
     case FailureDisplay::empty_table: clear_results(); break;
-    case FailureDisplay::keep_rows: drop_kept_results(); break;
   }
   update_calculate_button();
 }

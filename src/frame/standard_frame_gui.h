@@ -26,13 +26,12 @@
 // with warnings shown in order (a `stopped` result empties the table and drops the kept rows).
 //
 // Options for the differences between calculators (FrameSpec): no Export button, five or seven
-// columns and another table width, no error row (a failure empties the table or keeps its rows
-// while dropping the kept results), export headers in
+// columns and another table width, no error row (a failure empties the table), export headers in
 // the current language instead of the kept ones, the scrolling two-panel layout (1600 x 800, no
 // picture), inputs sharing a grid row (InputSpec::at_row), optional fields, further buttons
 // between Calculate and Export (ButtonSpec), window size, panel widths, scrolling panels and
 // button placement (LayoutSpec), information boxes (ResultSteps::informations).
-// Failure displays: the error row, an empty table, or the rows kept on screen (keep_rows).
+// Failure displays: the error row or an empty table; no rows that no longer match the inputs stay.
 // A row that would show inf or nan is reported as "math range error" (allow_non_finite_texts).
 // Hooks (virtual, for what a declaration cannot say): compute, extra_gate, on_option_changed,
 // relabel_own_widgets, on_language_changed, show_notices, show_failure, export_sheets; the
@@ -129,7 +128,6 @@ enum class FrameLayout {
 enum class FailureDisplay {
   error_row,    // "Error" / "خطا" in the Parameter cell, the description in the Value cell
   empty_table,  // the table is left with no rows
-  keep_rows,    // the table keeps the rows it showed; the kept results are dropped all the same
 };
 
 enum class ExportHeaders {

@@ -15,6 +15,7 @@
 #include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
 #include <qwt_text.h>
+#include <qwt_text_label.h>
 
 #include "plot/layout_rules.h"
 #include "plot/primitive_item_gui.h"
@@ -147,13 +148,15 @@ AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
   canvas->installEventFilter(this);
   plotLayout()->setAlignCanvasToScales(true);
   plotLayout()->setCanvasMargin(0);
-  plotLayout()->setSpacing(std::max(0, qRound(axes.title_pad * scale_)));
+  title_spacing_ = std::max(0, qRound(axes.title_pad * scale_));
+  plotLayout()->setSpacing(title_spacing_);
   const int margin = figure.tight_layout ? qRound(figure.tight_pad * 4 * scale_)
                                          : qRound(12 * scale_);
   // Hidden axes take the whole figure, so texts beyond the axes box are not cut off; the ranges
   // are widened to keep the box where the facility puts it (see apply_ranges).
   widen_hidden_ = axes.axis_hidden && !figure.tight_layout && figure.axes.size() == 1;
   base_margins_ = widen_hidden_ ? QMargins() : QMargins(margin, margin, margin, margin);
+  fit_pad_ = qRound(figure.tight_pad * 4 * scale_);
   setContentsMargins(base_margins_);
 
   enableAxis(QwtPlot::xBottom, !axes.axis_hidden);
@@ -177,7 +180,8 @@ AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
     ap.setColor(QPalette::Text, Qt::black);
     axisWidget(id)->setPalette(ap);
   }
-  if (!axes.title.isEmpty()) setTitle(styled(axes.title, axes.title_style, scale_));
+  titled_ = !axes.title.isEmpty();
+  if (titled_) setTitle(styled(axes.title, axes.title_style, scale_));
   build_items(figure);
 }
 
@@ -280,18 +284,50 @@ Ranges AxesPlot::shown() const {
 void AxesPlot::apply_ranges() {
   if (applying_) return;
   applying_ = true;
+  // Texts that reach past the figure's edge get room from the margins, pass by pass: the room
+  // moves them only by their share of it, and the ticks follow the box's new length.
+  text_room_ = text_floor_;
+  for (int pass = 0;; ++pass) {
+    set_scales(lay_out_box());
+    if (pass >= kTextFitPasses || !grow_text_room()) break;
+  }
+  place_legend();
+  updateAxes();
+  replot();
+  overlay_->update();
+  applying_ = false;
+}
+
+QMargins AxesPlot::outer_margins() {
+  // Room asked above a titled box goes between the box and its title, so raised texts stay
+  // clear of the title.
+  plotLayout()->setSpacing(title_spacing_ + (titled_ ? text_room_.top() : 0));
+  QMargins m = base_margins_ + text_room_;
+  if (titled_) m.setTop(base_margins_.top());
+  return m;
+}
+
+Ranges AxesPlot::lay_out_box() {
   Ranges r = wanted_;
   if (axes_.equal_aspect && axes_.aspect_fit == AspectFit::box && !widen_hidden_) {
     fit_box_to(r);
-  } else if (axes_.equal_aspect) {
-    const QRect box = canvas()->contentsRect();
-    r = equal_aspect_ranges(r, box.width(), box.height());
+  } else {
+    set_margins(outer_margins());
+    if (axes_.equal_aspect) {
+      updateLayout();
+      const QRect box = canvas()->contentsRect();
+      r = equal_aspect_ranges(r, box.width(), box.height());
+    }
   }
   if (widen_hidden_) {
     // The facility's default box: 12.5 % left, 10 % right, 11 % bottom, 12 % top of the figure.
     const double dx = (r.x_max - r.x_min) / 0.775, dy = (r.y_max - r.y_min) / 0.77;
     r = {r.x_min - 0.125 * dx, r.x_max + 0.1 * dx, r.y_min - 0.11 * dy, r.y_max + 0.12 * dy};
   }
+  return r;
+}
+
+void AxesPlot::set_scales(const Ranges& r) {
   // As many major ticks as the axis has room for labels, as the facility's locator does.
   const QRectF laid = plotLayout()->canvasRect();
   for (int id : {QwtPlot::xBottom, QwtPlot::yLeft}) {
@@ -314,17 +350,58 @@ void AxesPlot::apply_ranges() {
     }
     if (!label.isEmpty() && !axes_.axis_hidden) setAxisTitle(id, styled(label, style, scale_));
   }
-  place_legend();
-  updateAxes();
-  replot();
-  overlay_->update();
-  applying_ = false;
 }
+
+bool AxesPlot::grow_text_room() {
+  // A plot not yet given its size (or squeezed to nothing) has no edge worth fitting to.
+  if (width() < 4 * fit_pad_ + 20 || height() < 4 * fit_pad_ + 20) return false;
+  updateAxes();
+  updateLayout();
+  const QRectF box = canvas()->contentsRect();
+  if (box.width() <= 0 || box.height() <= 0) return false;
+  const QPointF origin = canvas()->geometry().topLeft();
+  const QwtScaleMap xm = canvasMap(QwtPlot::xBottom);
+  const QwtScaleMap ym = canvasMap(QwtPlot::yLeft);
+  // Only what is placed in or near the box on show: a text panned far away asks for no room.
+  const QRectF near = box.adjusted(-box.width() / 2, -box.height() / 2, box.width() / 2,
+                                   box.height() / 2);
+  std::vector<PlacedExtent> placed;
+  for (const Item& item : axes_.items) {
+    if (!drawn_above_axes(item)) continue;
+    for (const DrawnExtent& e : drawn_extents(item, xm, ym, box, scale_, figure_font_family())) {
+      if (!near.contains(e.anchor)) continue;
+      const QPointF fraction((e.anchor.x() - box.left()) / box.width(),
+                             (e.anchor.y() - box.top()) / box.height());
+      placed.push_back({e.rect.translated(origin), fraction});
+    }
+  }
+  QRectF bounds = QRectF(rect()).adjusted(fit_pad_, fit_pad_, -fit_pad_, -fit_pad_);
+  if (titled_) bounds.setTop(titleLabel()->geometry().bottom() + 1 + fit_pad_ / 2);
+  const QMarginsF growth = room_for_extents(placed, bounds);
+  auto grown = [](int room, double by, int cap) {
+    return std::min(cap, room + static_cast<int>(std::ceil(by - 1e-6)));
+  };
+  const int cap_w = width() / 4, cap_h = height() / 4;
+  const QMargins room(grown(text_room_.left(), growth.left(), std::max(text_room_.left(), cap_w)),
+                      grown(text_room_.top(), growth.top(), std::max(text_room_.top(), cap_h)),
+                      grown(text_room_.right(), growth.right(), std::max(text_room_.right(), cap_w)),
+                      grown(text_room_.bottom(), growth.bottom(), std::max(text_room_.bottom(), cap_h)));
+  if (room == text_room_) return false;
+  text_room_ = room;
+  return true;
+}
+
+void AxesPlot::set_margins(const QMargins& margins) {
+  if (contentsMargins() != margins) setContentsMargins(margins);
+}
+
+void AxesPlot::set_text_floor(const QMargins& floor) { text_floor_ = floor; }
 
 void AxesPlot::fit_box_to(const Ranges& r) {
   // The canvas the layout gives with no shrinking, then the margins that leave it the ranges'
   // shape. Measured on the layout itself, so a canvas not yet resized does not mislead it.
-  const QRect room_rect = rect().marginsRemoved(base_margins_);
+  const QMargins outer = outer_margins();
+  const QRect room_rect = rect().marginsRemoved(outer);
   if (room_rect.width() <= 0 || room_rect.height() <= 0) return;
   plotLayout()->activate(this, room_rect);
   const QRectF room = plotLayout()->canvasRect();
@@ -336,10 +413,8 @@ void AxesPlot::fit_box_to(const Ranges& r) {
     const int spare_h = std::max(0, static_cast<int>(std::floor(room.height() - px_per_unit * dy)));
     extra = QMargins(spare_w / 2, spare_h / 2, spare_w - spare_w / 2, spare_h - spare_h / 2);
   }
-  if (extra != extra_) {
-    extra_ = extra;
-    setContentsMargins(base_margins_ + extra_);
-  }
+  extra_ = extra;
+  set_margins(outer + extra_);
   updateLayout();
 }
 

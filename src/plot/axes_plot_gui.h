@@ -24,6 +24,11 @@ class AxesPlot : public QwtPlot {
   // Room the left axis takes, so stacked axes can line their boxes up.
   int left_axis_extent() const;
   void set_left_axis_extent(int extent);
+  // Room added around the axes box so that the texts drawn over it stay inside the plot;
+  // stacked axes give one another the same room across (a floor under their own, taken at the
+  // next set_wanted).
+  QMargins text_room() const { return text_room_; }
+  void set_text_floor(const QMargins& floor);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +37,11 @@ class AxesPlot : public QwtPlot {
  private:
   void build_items(const Figure& figure);
   void apply_ranges();
+  Ranges lay_out_box();
+  void set_scales(const Ranges& ranges);
+  bool grow_text_room();
+  void set_margins(const QMargins& margins);
+  QMargins outer_margins();
   void place_legend();
   void fit_box_to(const Ranges& ranges);
 
@@ -44,6 +54,12 @@ class AxesPlot : public QwtPlot {
   bool widen_hidden_ = false;
   QMargins base_margins_;
   QMargins extra_;  // added around the canvas so equal aspect keeps the limits
+  QMargins text_room_;
+  QMargins text_floor_;
+  int fit_pad_ = 0;  // pixels kept between a text and the plot's edge
+  int title_spacing_ = 0;
+  bool titled_ = false;
+  static constexpr int kTextFitPasses = 8;
 };
 
 }  // namespace corvalen::plot

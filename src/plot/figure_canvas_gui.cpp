@@ -61,18 +61,49 @@ std::vector<Ranges> FigureCanvas::view() const {
 }
 
 void FigureCanvas::set_view(const std::vector<Ranges>& view) {
+  for (AxesPlot* p : plots_) p->set_text_floor({});
   for (std::size_t i = 0; i < plots_.size() && i < view.size(); ++i) plots_[i]->set_wanted(view[i]);
+  line_up();
+}
+
+void FigureCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (plots_.size() < 2) return;
+  // The room the texts took across belongs to the old size.
+  for (AxesPlot* p : plots_) {
+    p->set_text_floor({});
+    p->set_wanted(p->wanted());
+  }
+  line_up();
+}
+
+void FigureCanvas::line_up() {
   // Stacked axes line their boxes up under one another.
-  if (plots_.size() > 1) {
-    int extent = 0;
-    for (AxesPlot* p : plots_) {
-      p->set_left_axis_extent(0);
-      extent = std::max(extent, p->left_axis_extent());
+  if (plots_.size() < 2) return;
+  int extent = 0;
+  for (AxesPlot* p : plots_) {
+    p->set_left_axis_extent(0);
+    extent = std::max(extent, p->left_axis_extent());
+  }
+  for (AxesPlot* p : plots_) {
+    p->set_left_axis_extent(extent);
+    p->updateAxes();
+    p->replot();
+  }
+  // And keep them lined up when a text of one of them needs room across.
+  for (int round = 0; round < 3; ++round) {
+    int left = 0, right = 0;
+    for (const AxesPlot* p : plots_) {
+      left = std::max(left, p->text_room().left());
+      right = std::max(right, p->text_room().right());
     }
+    bool lined_up = true;
+    for (const AxesPlot* p : plots_)
+      lined_up = lined_up && p->text_room().left() == left && p->text_room().right() == right;
+    if (lined_up) break;
     for (AxesPlot* p : plots_) {
-      p->set_left_axis_extent(extent);
-      p->updateAxes();
-      p->replot();
+      p->set_text_floor(QMargins(left, 0, right, 0));
+      p->set_wanted(p->wanted());
     }
   }
 }

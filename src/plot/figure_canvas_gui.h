@@ -49,7 +49,11 @@ class FigureCanvas : public QWidget {
  signals:
   void drawn();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void line_up();
   Figure figure_;
   QVBoxLayout* layout_ = nullptr;
   std::vector<AxesPlot*> plots_;

@@ -163,4 +163,18 @@ LegendPlace best_legend_place(const Axes& axes, const Ranges& view, double bw, d
   return best;
 }
 
+QMarginsF room_for_extents(const std::vector<PlacedExtent>& extents, const QRectF& bounds) {
+  auto share = [](double f) { return std::max(f, 0.5); };
+  double left = 0, top = 0, right = 0, bottom = 0;
+  for (const PlacedExtent& e : extents) {
+    if (e.rect.isEmpty()) continue;
+    const double u = e.fraction.x(), v = e.fraction.y();
+    left = std::max(left, (bounds.left() - e.rect.left()) / share(1 - u));
+    right = std::max(right, (e.rect.right() - bounds.right()) / share(u));
+    top = std::max(top, (bounds.top() - e.rect.top()) / share(1 - v));
+    bottom = std::max(bottom, (e.rect.bottom() - bounds.bottom()) / share(v));
+  }
+  return QMarginsF(left, top, right, bottom);
+}
+
 }  // namespace corvalen::plot

@@ -39,16 +39,10 @@ QFont font_of(const TextStyle& style, double k, const QString& family) {
   return font;
 }
 
-void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& style,
-                       QPointF anchor, double k, const QString& family) {
-  if (text.isEmpty()) return;
-  QwtText t(rich_text(text, style.format), QwtText::RichText);
-  const QFont font = font_of(style, k, family);
-  t.setFont(font);
-  t.setColor(style.color);
-  t.setRenderFlags(Qt::AlignCenter);
-  const QSizeF size = t.textSize(font);
-  // The rotated box of the text, then aligned on the anchor as the facility aligns it.
+namespace {
+
+// The rotated box of a text of `size`, aligned on the anchor as the facility aligns it.
+QRectF aligned_box(QSizeF size, const TextStyle& style, QPointF anchor) {
   const double a = qDegreesToRadians(style.rotation);
   const double bw = std::fabs(size.width() * std::cos(a)) + std::fabs(size.height() * std::sin(a));
   const double bh = std::fabs(size.width() * std::sin(a)) + std::fabs(size.height() * std::cos(a));
@@ -63,6 +57,33 @@ void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& 
     case VAlign::center: break;
     case VAlign::bottom: centre.ry() -= bh / 2; break;
   }
+  return QRectF(centre.x() - bw / 2, centre.y() - bh / 2, bw, bh);
+}
+
+QwtText renderer_text(const QString& text, const TextStyle& style, const QFont& font) {
+  QwtText t(rich_text(text, style.format), QwtText::RichText);
+  t.setFont(font);
+  t.setColor(style.color);
+  t.setRenderFlags(Qt::AlignCenter);
+  return t;
+}
+
+}  // namespace
+
+QRectF aligned_text_rect(const QString& text, const TextStyle& style, QPointF anchor, double k,
+                         const QString& family) {
+  if (text.isEmpty()) return {};
+  const QFont font = font_of(style, k, family);
+  return aligned_box(renderer_text(text, style, font).textSize(font), style, anchor);
+}
+
+void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& style,
+                       QPointF anchor, double k, const QString& family) {
+  if (text.isEmpty()) return;
+  const QFont font = font_of(style, k, family);
+  const QwtText t = renderer_text(text, style, font);
+  const QSizeF size = t.textSize(font);
+  const QPointF centre = aligned_box(size, style, anchor).center();
   painter->save();
   painter->translate(centre);
   painter->rotate(-style.rotation);
@@ -129,6 +150,42 @@ void PrimitiveItem::draw(QPainter* p, const QwtScaleMap& xm, const QwtScaleMap& 
   draw_item(p, item_, xm, ym, canvas, scale_, family_);
 }
 
+QPointF text_anchor(const Text& t, const QwtScaleMap& xm, const QwtScaleMap& ym,
+                    const QRectF& canvas, double k) {
+  const QPointF at = t.coords == Coords::data
+                         ? QPointF(xm.transform(t.at.x()), ym.transform(t.at.y()))
+                         : QPointF(canvas.left() + t.at.x() * canvas.width(),
+                                   canvas.bottom() - t.at.y() * canvas.height());
+  return at + QPointF(t.offset.x() * k, -t.offset.y() * k);
+}
+
+std::vector<DrawnExtent> drawn_extents(const Item& item, const QwtScaleMap& xm,
+                                       const QwtScaleMap& ym, const QRectF& canvas, double k,
+                                       const QString& family) {
+  auto px = [&](QPointF d) { return QPointF(xm.transform(d.x()), ym.transform(d.y())); };
+  std::vector<DrawnExtent> out;
+  auto add_text = [&](const QString& text, const TextStyle& style, QPointF anchor) {
+    if (!text.isEmpty()) out.push_back({aligned_text_rect(text, style, anchor, k, family), anchor});
+  };
+  // A shaft with its heads: the head's half width and the pen about the segment.
+  auto add_arrow = [&](QPointF from, QPointF to, const ArrowStyle& arrow) {
+    const double h = arrow.head_length * k * 0.4 + arrow.width * k;
+    out.push_back({QRectF(from, to).normalized().adjusted(-h, -h, h, h), (from + to) / 2});
+  };
+  if (auto* t = std::get_if<Text>(&item)) {
+    add_text(t->text, t->style, text_anchor(*t, xm, ym, canvas, k));
+  } else if (auto* a = std::get_if<Annotation>(&item)) {
+    const auto [from, to] = shortened_segment(px(a->text_at), px(a->point), a->arrow.shrink);
+    add_arrow(from, to, a->arrow);
+    add_text(a->text, a->style, px(a->text_at));
+  } else if (auto* d = std::get_if<DimensionArrow>(&item)) {
+    const auto [from, to] = shortened_segment(px(d->from), px(d->to), d->arrow.shrink);
+    add_arrow(from, to, d->arrow);
+    add_text(d->text, d->text_style, (px(d->from) + px(d->to)) / 2);
+  }
+  return out;
+}
+
 void draw_item(QPainter* p, const Item& item_, const QwtScaleMap& xm, const QwtScaleMap& ym,
                const QRectF& canvas, double k, const QString& family_) {
   auto px = [&](QPointF d) { return QPointF(xm.transform(d.x()), ym.transform(d.y())); };
@@ -174,12 +231,7 @@ void draw_item(QPainter* p, const Item& item_, const QwtScaleMap& xm, const QwtS
     for (const QPointF& pt : pg->points) poly << px(pt);
     p->drawPolygon(poly);
   } else if (auto* t = std::get_if<Text>(&item_)) {
-    QPointF anchor = t->coords == Coords::data
-                         ? px(t->at)
-                         : QPointF(canvas.left() + t->at.x() * canvas.width(),
-                                   canvas.bottom() - t->at.y() * canvas.height());
-    anchor += QPointF(t->offset.x() * k, -t->offset.y() * k);
-    draw_aligned_text(p, t->text, t->style, anchor, k, family_);
+    draw_aligned_text(p, t->text, t->style, text_anchor(*t, xm, ym, canvas, k), k, family_);
   } else if (auto* a = std::get_if<Annotation>(&item_)) {
     const auto [from, to] = shortened_segment(px(a->text_at), px(a->point), a->arrow.shrink);
     draw_arrow(p, from, to, a->arrow, k, false);

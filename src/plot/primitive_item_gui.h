@@ -1,6 +1,7 @@
 #pragma once
 
 #include <qwt_plot_item.h>
+#include <vector>
 
 #include "plot/figure.h"
 
@@ -32,6 +33,9 @@ QFont font_of(const TextStyle& style, double points_to_pixels, const QString& fa
 // Draws a text so that its (rotated) box is aligned on `anchor` as the style says.
 void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& style,
                        QPointF anchor, double points_to_pixels, const QString& family);
+// The box a text drawn by draw_aligned_text covers (its rotated box), in the painter's pixels.
+QRectF aligned_text_rect(const QString& text, const TextStyle& style, QPointF anchor,
+                         double points_to_pixels, const QString& family);
 // A line from `from` to `to` with a head at `to` (and at `from` when both_heads), in pixels.
 void draw_arrow(QPainter* painter, QPointF from, QPointF to, const ArrowStyle& arrow,
                 double points_to_pixels, bool both_heads);
@@ -42,6 +46,20 @@ void draw_item(QPainter* painter, const Item& item, const QwtScaleMap& x_map,
                const QString& family);
 // Texts, annotations and dimension arrows are drawn above the axes, not cut off at their box.
 bool drawn_above_axes(const Item& item);
+
+// Where a Text item is anchored in canvas pixels (data or axes coordinates, then its offset).
+QPointF text_anchor(const Text& text, const QwtScaleMap& x_map, const QwtScaleMap& y_map,
+                    const QRectF& canvas_rect, double points_to_pixels);
+
+// What an item drawn above the axes covers in canvas pixels: each text's box and each arrow's
+// shaft and heads, with the point each is placed by. Empty for the other items.
+struct DrawnExtent {
+  QRectF rect;
+  QPointF anchor;
+};
+std::vector<DrawnExtent> drawn_extents(const Item& item, const QwtScaleMap& x_map,
+                                       const QwtScaleMap& y_map, const QRectF& canvas_rect,
+                                       double points_to_pixels, const QString& family);
 
 // The font family every figure uses: it carries Latin, Greek and Persian glyphs.
 QString figure_font_family();

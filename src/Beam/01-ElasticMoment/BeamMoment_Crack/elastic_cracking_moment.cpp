@@ -5,6 +5,7 @@
 
 #include "formulas/beam_flexure.h"
 #include "frame/math_guard.h"
+#include "frame/numbered_rows.h"
 #include "frame/number_text.h"
 #include "frame/result_value.h"
 
@@ -45,14 +46,9 @@ Outcome<ResultSteps> elastic_moment_steps(const Inputs& in, Language language) {
   const Outcome<Results> out = calculate_elastic_moment(in);
   if (!out) return out.failure();
   const Results& r = out.value();
-  const QStringList names = texts().list(language, QStringLiteral("param_names"));
 
   ResultSteps steps;
-  auto add = [&](QString formula, QString calculation, const ResultValue& value, QString unit) {
-    const int i = static_cast<int>(steps.rows.size());
-    steps.rows.push_back(
-        {i, names.value(i), std::move(formula), std::move(calculation), format_value(value), std::move(unit), {}});
-  };
+  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
   const QString N = fixed(r.N, 0);  // a whole number that may lie beyond long long
 

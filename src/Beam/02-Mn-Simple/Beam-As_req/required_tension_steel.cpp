@@ -4,6 +4,7 @@
 
 #include "formulas/beam_flexure.h"
 #include "frame/math_guard.h"
+#include "frame/numbered_rows.h"
 #include "frame/number_text.h"
 #include "frame/result_value.h"
 
@@ -76,12 +77,7 @@ Outcome<ResultSteps> as_req_steps(const Inputs& in, Language language) {
   }
   if (r.phi_mismatch) steps.warnings << texts().text(language, QStringLiteral("warning_phi_mismatch"));
 
-  const QStringList names = texts().list(language, QStringLiteral("param_names"));
-  auto add = [&](QString formula, QString calculation, const ResultValue& value, QString unit) {
-    const int i = static_cast<int>(steps.rows.size());
-    steps.rows.push_back(
-        {i, names.value(i), std::move(formula), std::move(calculation), format_value(value), std::move(unit), {}});
-  };
+  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
 
   add("wu = max(1.4*wD, 1.2*wD + 1.6*wL) or direct wu", qformat("wu = {:.2f}", r.wu), r.wu, "kN/m");

@@ -14,7 +14,6 @@ QStringList param_names() {
 TextsTable build() {
   TextsTable::Map fa{
       {"window_title", u("محاسبه آرماتور مورد نیاز تیر")},
-      {"tab_inputs", u("ورودیها")},
       {"b_label", u("عرض مقطع (b) (mm):")},
       {"d_label", u("عمق مقطع (d) (mm):")},
       {"fc_label", u("تنش فشاری بتن (fc) (MPa):")},
@@ -30,21 +29,13 @@ TextsTable build() {
       {"load_method_combo", QStringList{u("Wu مستقیم"), u("از wD و wL")}},
       {"member_type_label", u("نوع اعضا:")},
       {"member_type_combo", QStringList{u("دورپیچ"), u("سایر")}},
-      {"calculate_button", u("محاسبه")},
-      {"export_button", u("خروجی اکسل")},
-      {"results_label", u("نتایج:")},
       {"table_headers", QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد")}},
       {"param_names", param_names()},
       {"warning_rho_exceed", u("هشدار: ρ >= ρ_max! تجدید نظر کنید.")},
       {"warning_phi_mismatch", u("هشدار: Φ جدید با Φ ورودی متفاوت است! تجدید نظر کنید.")},
-      {"error_calculation", u("خطا در محاسبات: {}")},
-      {"language_label", u("زبان:")},
-      {"language_combo", QStringList{u("فارسی"), "English"}},
-      {"image_not_found", u("تصویر یافت نشد یا خطا در بارگذاری تصویر.")},
   };
   TextsTable::Map en{
       {"window_title", "Required Reinforcement Calculation for Beam"},
-      {"tab_inputs", "Inputs"},
       {"b_label", "Section Width (b) (mm):"},
       {"d_label", "Effective Depth (d) (mm):"},
       {"fc_label", "Concrete Compressive Strength (fc) (MPa):"},
@@ -60,17 +51,10 @@ TextsTable build() {
       {"load_method_combo", QStringList{"Direct wu", "From wD and wL"}},
       {"member_type_label", "Member Type:"},
       {"member_type_combo", QStringList{"Spiral", "Other"}},
-      {"calculate_button", "Calculate"},
-      {"export_button", "Export to Excel"},
-      {"results_label", "Results:"},
       {"table_headers", QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}},
       {"param_names", param_names()},
       {"warning_rho_exceed", u("Warning: ρ >= ρ_max! Revise the section.")},
       {"warning_phi_mismatch", u("Warning: New Φ differs from input Φ! Revise.")},
-      {"error_calculation", "Calculation Error: {}"},
-      {"language_label", "Language:"},
-      {"language_combo", QStringList{u("فارسی"), "English"}},
-      {"image_not_found", "Image not found or error loading image."},
   };
   return TextsTable(std::move(fa), std::move(en));
 }

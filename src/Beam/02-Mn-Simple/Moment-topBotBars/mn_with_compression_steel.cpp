@@ -4,6 +4,7 @@
 
 #include "formulas/beam_flexure.h"
 #include "frame/math_guard.h"
+#include "frame/numbered_rows.h"
 #include "frame/number_text.h"
 #include "frame/result_value.h"
 
@@ -79,14 +80,9 @@ Outcome<ResultSteps> mn_steps(const Inputs& in, Language language) {
   const Outcome<Results> out = calculate_mn(in, language);
   if (!out) return out.failure();
   const Results& r = out.value();
-  const QStringList names = texts().list(language, QStringLiteral("param_names"));
 
   ResultSteps steps;
-  auto add = [&](QString formula, QString calculation, const ResultValue& value, QString unit) {
-    const int i = static_cast<int>(steps.rows.size());
-    steps.rows.push_back(
-        {i, names.value(i), std::move(formula), std::move(calculation), format_value(value), std::move(unit), {}});
-  };
+  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
   const QString status = texts().text(
       language, r.yielded ? QStringLiteral("compression_yielded") : QStringLiteral("compression_not_yielded"));

@@ -13,7 +13,6 @@ QStringList param_names(const char* yield_status) {
 TextsTable build() {
   TextsTable::Map fa{
       {"window_title", u("محاسبه Mn با آرماتور فشاری")},
-      {"tab_inputs", u("ورودیها")},
       {"b_label", u("عرض مقطع (b) (mm):")},
       {"d_label", u("عمق مقطع (d) (mm):")},
       {"d_prime_label", u("عمق آرماتور فشاری (d') (mm):")},
@@ -24,22 +23,14 @@ TextsTable build() {
       {"fc_label", u("تنش فشاری بتن (fc) (MPa):")},
       {"fy_label", u("تنش تسلیم فولاد (fy) (MPa):")},
       {"Es_label", u("مدول الاستیسیته فولاد (Es) (MPa):")},
-      {"calculate_button", u("محاسبه")},
-      {"export_button", u("خروجی اکسل")},
-      {"results_label", u("نتایج:")},
       {"table_headers", QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد")}},
       {"param_names", param_names("وضعیت تسلیم")},
       {"compression_yielded", u("آرماتور فشاری تسلیم شده است")},
       {"compression_not_yielded", u("تسلیم رخ نداده است")},
       {"error_no_valid_a", u("هیچ مقدار معتبر برای a یافت نشد!")},
-      {"error_calculation", u("خطا در محاسبات: {}")},
-      {"language_label", u("زبان:")},
-      {"language_combo", QStringList{u("فارسی"), "English"}},
-      {"image_not_found", u("تصویر یافت نشد یا خطا در بارگذاری تصویر.")},
   };
   TextsTable::Map en{
       {"window_title", "Mn Calculation with Compression Reinforcement"},
-      {"tab_inputs", "Inputs"},
       {"b_label", "Section Width (b) (mm):"},
       {"d_label", "Effective Depth (d) (mm):"},
       {"d_prime_label", "Compression Reinforcement Depth (d') (mm):"},
@@ -50,18 +41,11 @@ TextsTable build() {
       {"fc_label", "Concrete Compressive Strength (fc) (MPa):"},
       {"fy_label", "Steel Yield Strength (fy) (MPa):"},
       {"Es_label", "Steel Modulus of Elasticity (Es) (MPa):"},
-      {"calculate_button", "Calculate"},
-      {"export_button", "Export to Excel"},
-      {"results_label", "Results:"},
       {"table_headers", QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}},
       {"param_names", param_names("Yield Status")},
       {"compression_yielded", "Compression reinforcement has yielded"},
       {"compression_not_yielded", "Yielding has not occurred"},
       {"error_no_valid_a", "No valid value for a found!"},
-      {"error_calculation", "Calculation Error: {}"},
-      {"language_label", "Language:"},
-      {"language_combo", QStringList{u("فارسی"), "English"}},
-      {"image_not_found", "Image not found or error loading image."},
   };
   return TextsTable(std::move(fa), std::move(en));
 }

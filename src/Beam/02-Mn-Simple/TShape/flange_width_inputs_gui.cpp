@@ -12,6 +12,17 @@ std::vector<InputSpec> flange_width_inputs() {
           InputSpec::option("beam_type").at_row(4)};
 }
 
+FrameSpec section_design_spec(const TextsTable& texts, const QString& guide_picture) {
+  FrameSpec spec;
+  spec.folder_path = QStringLiteral("Beam/02-Mn-Simple/TShape");
+  spec.texts = texts;
+  spec.inputs = flange_width_inputs();
+  spec.guide_picture = guide_picture;
+  spec.table.initial_rows = 0;
+  spec.failure_display = FailureDisplay::empty_table;
+  return spec;
+}
+
 void show_flange_width_mode(StandardFrame& window, int index) {
   const bool automatic = index == 0;
   for (const char* key : {"bw", "Sw", "Ln", "beam_type"}) window.set_input_visible(key, automatic);

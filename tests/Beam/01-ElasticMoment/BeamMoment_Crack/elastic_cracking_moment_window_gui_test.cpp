@@ -11,29 +11,21 @@
 
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment.h"
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment_window_gui.h"
+#include "Beam/02-Mn-Simple/rect_beam_window_driver_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
-#include "support/typing_gui.h"
 
 using namespace corvalen;
 using namespace corvalen::BeamMomentCrack;
 using corvalen::testing::RecordingDialogs;
+using corvalen::testing::row_texts;
+using corvalen::testing::type_inputs;
+using corvalen::testing::Typed;
 
 namespace {
 
-using Typed = std::vector<std::pair<const char*, const char*>>;
 const Typed kMainExample = {{"b", "300"}, {"h", "500"}, {"d", "450"}, {"As", "1500"}, {"fc", "25"}, {"Mu", "50"}};
-
-void type_inputs(StandardFrame& w, const Typed& typed) {
-  for (const auto& [key, text] : typed) corvalen::testing::retype(w.entry(key), QString::fromUtf8(text));
-}
-
-QStringList row_texts(const QTableWidget* table, int row) {
-  QStringList cells;
-  for (int c = 0; c < table->columnCount(); ++c) cells << (table->item(row, c) ? table->item(row, c)->text() : "");
-  return cells;
-}
 
 }  // namespace
 

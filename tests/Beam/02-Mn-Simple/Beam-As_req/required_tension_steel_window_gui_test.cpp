@@ -12,31 +12,23 @@
 
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel.h"
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel_window_gui.h"
+#include "Beam/02-Mn-Simple/rect_beam_window_driver_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
-#include "support/typing_gui.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
 using namespace corvalen::BeamAsReq;
 using corvalen::testing::RecordingDialogs;
+using corvalen::testing::row_texts;
+using corvalen::testing::type_inputs;
+using corvalen::testing::Typed;
 
 namespace {
 
-using Typed = std::vector<std::pair<const char*, const char*>>;
 // b 250, d 450, fc 25, fy 400, db 16, L 5 and the defaults Es 200000, Φ 0.9.
 const Typed kSection = {{"b", "250"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"}, {"db", "16"}, {"L", "5"}};
-
-void type_inputs(StandardFrame& w, const Typed& typed) {
-  for (const auto& [key, text] : typed) corvalen::testing::retype(w.entry(key), QString::fromUtf8(text));
-}
-
-QStringList row_texts(const QTableWidget* table, int row) {
-  QStringList cells;
-  for (int c = 0; c < table->columnCount(); ++c) cells << (table->item(row, c) ? table->item(row, c)->text() : "");
-  return cells;
-}
 
 void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 

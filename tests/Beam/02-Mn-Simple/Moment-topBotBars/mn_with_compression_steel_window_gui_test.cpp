@@ -13,33 +13,25 @@
 
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel.h"
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel_window_gui.h"
+#include "Beam/02-Mn-Simple/rect_beam_window_driver_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
-#include "support/typing_gui.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
 using namespace corvalen::MomentTopBotBars;
 using corvalen::testing::RecordingDialogs;
+using corvalen::testing::row_texts;
+using corvalen::testing::type_inputs;
+using corvalen::testing::Typed;
 
 namespace {
 
-using Typed = std::vector<std::pair<const char*, const char*>>;
 
 const Typed kMainExample = {{"b", "300"},  {"d", "500"},        {"d_prime", "60"},    {"d_bar", "25"},
                             {"n_bar", "4"}, {"d_bar_prime", "16"}, {"n_bar_prime", "2"}, {"fc", "25"},
                             {"fy", "400"}};
-
-void type_inputs(StandardFrame& w, const Typed& typed) {
-  for (const auto& [key, text] : typed) corvalen::testing::retype(w.entry(key), QString::fromUtf8(text));
-}
-
-QStringList row_texts(const QTableWidget* table, int row) {
-  QStringList cells;
-  for (int c = 0; c < table->columnCount(); ++c) cells << (table->item(row, c) ? table->item(row, c)->text() : "");
-  return cells;
-}
 
 QStringList headers(const QTableWidget* table) {
   QStringList out;

@@ -1,9 +1,5 @@
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
 
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
-
 #include "frame/math_guard.h"
 #include "frame/number_reader.h"
 #include "frame/number_text.h"
@@ -11,68 +7,42 @@
 
 namespace corvalen::MomentTShape {
 
-using formulas::StrainControl;
+using namespace tshape;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kNmmPerKNm = 1e6;
-
-bool all_positive(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), [](double v) { return v > 0.0; });
-}
-
-ResultValue f2(double x) { return ResultValue(x); }
-ResultValue f6(double x) { return ResultValue(x, ValueFormat::six_decimals); }
-
-// A row named by its own Parameter text, with an empty Clause cell.
-ResultRow named_row(const char* name, QString formula, QString calculation, const ResultValue& value = QString(),
-                    QString unit = {}) {
-  ResultRow row = make_row(-1, std::move(formula), std::move(calculation), value, std::move(unit), {QString()});
-  row.parameter = QString::fromUtf8(name);
-  return row;
-}
 
 }  // namespace
 
 Outcome<Inputs> read_moment_tshape_inputs(const FrameInputs& fields) {
   NumberReader read(fields);
   Inputs in;
-  in.width_mode = fields.option_index("calculation_mode") == 0 ? WidthMode::automatic : WidthMode::manual;
+  read_section_options(fields, in);
   in.rebar_mode = fields.option_index("rebar_mode") == 0 ? RebarMode::count_and_diameter : RebarMode::direct_as;
-  in.spiral = fields.option_index("spiral_mode") == 0;
-  in.hf = read("hf"), in.d = read("d"), in.fy = read("fy"), in.fc = read("fc"), in.Es = read("Es");
+  read_section_fields(read, in);
   if (in.rebar_mode == RebarMode::count_and_diameter) {
     in.n = read("n"), in.db = read("db");
   } else {
     in.As = read("As");
   }
-  if (in.width_mode == WidthMode::automatic) {
-    in.bw = read("bw"), in.Sw = read("Sw"), in.Ln = read("Ln");
-    in.beam_type = formulas::flange_beam_type(fields.option_text("beam_type"));
-  } else {
-    in.be = read("be"), in.bw_manual = read("bw_manual");
-  }
+  read_width_fields(fields, read, in);
   if (!read.ok()) return read.failure();
   return in;
 }
 
 Outcome<Numbers> compute_moment_tshape(const Inputs& in, Language language) {
-  const bool automatic = in.width_mode == WidthMode::automatic;
   const bool by_count = in.rebar_mode == RebarMode::count_and_diameter;
   const Failure invalid{texts().text(language, "error_invalid_input")};
-  if (!all_positive({in.hf, in.d, in.fy, in.fc, in.Es})) return invalid;
-  if (automatic ? !all_positive({in.bw, in.Sw, in.Ln}) : !all_positive({in.be, in.bw_manual})) return invalid;
+  if (!section_inputs_valid(in)) return invalid;
   if (by_count ? !all_positive({in.n, in.db}) : !all_positive({in.As})) return invalid;
-  // A flange narrower than its web would give a negative flange steel and moment.
-  if (!automatic && in.be < in.bw_manual) return invalid;
 
   return guarded([&]() -> Numbers {
     Numbers x;
     x.As = checked_finite(by_count ? in.n * 0.25 * kPi * in.db * in.db : in.As);
     x.Ec = checked_finite(formulas::compute_Ec(in.fc));
-    x.be = checked_finite(automatic ? formulas::calculate_be(in.bw, in.Sw, in.Ln, in.hf, in.beam_type) : in.be);
-    x.bw = automatic ? in.bw : in.bw_manual;
+    const Widths widths = section_widths(in);
+    x.be = widths.be, x.bw = widths.bw;
     const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, Es = in.Es;
     x.a0 = checked_div(x.As * fy, 0.85 * fc * x.be);
     x.t_section = x.a0 > hf;
@@ -116,44 +86,24 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
   const TextsTable& t = texts();
   const QString input = t.text(language, "input");
   const QString mm = "mm", mpa = "MPa", mm2 = QString::fromUtf8("mm²"), knm = "kN.m";
-  const bool automatic = in.width_mode == WidthMode::automatic;
-  const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, Es = in.Es;
+  const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf;
   const double Mn1 = x.Mn1 / kNmmPerKNm, Mn2 = x.Mn2 / kNmmPerKNm, Mn = x.Mn / kNmmPerKNm;
-  auto input_row = [&](const char* name, double v, const QString& unit) {
-    return named_row(name, input, qformat("{} = {:.2f}", name, v), f2(v), unit);
-  };
 
   ResultSteps steps;
   auto& rows = steps.rows;
-  rows.push_back(input_row("bw", x.bw, mm));
-  if (automatic) {
-    rows.push_back(input_row("Sw", in.Sw, mm));
-    rows.push_back(input_row("Ln", in.Ln, mm));
-  }
-  rows.push_back(input_row("hf", hf, mm));
-  rows.push_back(input_row("d", d, mm));
-  rows.push_back(input_row("fy", fy, mpa));
-  rows.push_back(input_row("fc", fc, mpa));
-  rows.push_back(input_row("Es", Es, mpa));
+  add_section_input_rows(rows, in, x.bw, input);
   rows.push_back(
       named_row("Ec", "Ec = 4700 * sqrt(fc)", qformat("Ec = 4700 * sqrt({:.2f}) = {:.2f}", fc, x.Ec), f2(x.Ec), mpa));
   rows.push_back(
       named_row("As", in.rebar_mode == RebarMode::count_and_diameter ? QString("As = n * 0.25 * pi * db^2") : input,
                 qformat("As = {:.2f}", x.As), f2(x.As), mm2));
-  ResultRow be_row = named_row("be", automatic ? formulas::be_formula_text(language) : input,
-                               qformat("be = {:.2f}", x.be), f2(x.be), mm);
-  be_row.extra = QStringList{formulas::be_clause()};
-  rows.push_back(be_row);
+  rows.push_back(be_row(in, x.be, input, language));
   rows.push_back(named_row(
       "a", "a = (As * fy) / (0.85 * fc * be)",
       qformat("a = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.a0), f2(x.a0), mm));
 
   const QString beta_formula = t.text(language, "beta_formula");
   const QString beta_calc = qformat("β = {:.2f}", x.beta);
-  const QString eps_y_calc = qformat("εy = {:.2f} / {:.2f} = {:.6f}", fy, Es, x.eps_y);
-  const QString rho_b_formula = "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))";
-  const QString rho_b_calc = qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
-                                     x.beta, fc, fy, x.eps_y, x.rho_b);
 
   if (x.t_section) {
     rows.push_back(named_row(
@@ -176,8 +126,8 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
     rows.push_back(named_row("β", beta_formula, beta_calc, f2(x.beta)));
     rows.push_back(named_row("ρ", "ρ = As / (bw * d)",
                              qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho), f6(x.rho)));
-    rows.push_back(named_row("εy", "εy = fy / Es", eps_y_calc, f6(x.eps_y)));
-    rows.push_back(named_row("ρb", rho_b_formula, rho_b_calc, f6(x.rho_b)));
+    rows.push_back(eps_y_row(in, x));
+    rows.push_back(rho_b_row(in, x));
     rows.push_back(named_row("ρf", "ρf = Asf / (bw * d)",
                              qformat("ρf = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.Asf, x.bw, d, x.rho_f),
                              f6(x.rho_f)));
@@ -203,34 +153,16 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
       "C", "C = As * fy / (0.85 * fc * be * β)",
       qformat("C = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.beta, x.C),
       f2(x.C), mm));
-  rows.push_back(named_row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), mm));
-  rows.push_back(named_row("Mn", "Mn = As * fy * (d - a/2)",
-                           qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, fy, d, x.a, Mn), f2(Mn),
-                           knm));
-  rows.push_back(named_row("εy", "εy = fy / Es", eps_y_calc, f6(x.eps_y)));
-  rows.push_back(named_row("εs", "εs = (d - C) * 0.003 / C",
-                           qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s),
-                           f6(x.eps_s)));
-  rows.push_back(
-      named_row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, Es, x.fs), f2(x.fs), mpa));
-  rows.push_back(named_row("ρb", rho_b_formula, rho_b_calc, f6(x.rho_b)));
-  rows.push_back(named_row("ρ", "ρ = As / (be * d)",
-                           qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho), f6(x.rho)));
-  rows.push_back(named_row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
-                           qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
-                                   x.beta, fc, fy, x.eps_ty, x.rho_max),
-                           f6(x.rho_max)));
+  add_rectangular_block_rows(rows, in, x);
+  rows.push_back(rho_max_row(in, x));
   rows.push_back(named_row("Φ", "Φ", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
   const double phi_Mn = x.phi_Mn / kNmmPerKNm;
   rows.push_back(
       named_row("ΦMn", "ΦMn = Φ * Mn", qformat("ΦMn = {:.2f} * {:.2f} = {:.2f}", x.phi, Mn, phi_Mn), f2(phi_Mn), knm));
-  const char* control_key = x.control == StrainControl::tension       ? "tension_controlled"
-                            : x.control == StrainControl::compression ? "compression_controlled"
-                                                                      : "transition";
   rows.push_back(named_row("status", t.text(language, "status"),
                            qformat("{} - {} - {}", t.text(language, "rectangular_behavior"),
                                    t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"),
-                                   t.text(language, control_key))));
+                                   t.text(language, control_key(x.control)))));
   return steps;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Beam/02-Mn-Simple/TShape/tshape_section.h"
 #include "formulas/beam_flexure.h"
-#include "formulas/effective_flange_width.h"
 #include "frame/frame_inputs.h"
 #include "frame/language.h"
 #include "frame/outcome.h"
@@ -12,33 +12,25 @@
 // rectangular section of width be (block within the flange) or the flange-and-web split.
 namespace corvalen::MomentTShape {
 
-enum class WidthMode { automatic, manual };
+using tshape::WidthMode;
 enum class RebarMode { count_and_diameter, direct_as };
 
-struct Inputs {
-  WidthMode width_mode = WidthMode::automatic;
-  double bw = 0, Sw = 0, Ln = 0;  // automatic width
-  formulas::FlangeBeamType beam_type = formulas::FlangeBeamType::edge;
-  double be = 0, bw_manual = 0;  // manual width
-  double hf = 0, d = 0, fy = 0, fc = 0, Es = 0;
+struct Inputs : tshape::SectionInputs {
   RebarMode rebar_mode = RebarMode::count_and_diameter;
   double n = 0, db = 0;  // count and diameter
   double As = 0;         // direct As
-  bool spiral = true;
 };
 
 // Every quantity of the rows, in N, mm, MPa and N·mm.
-struct Numbers {
-  double As = 0, Ec = 0, be = 0, bw = 0, a0 = 0;
-  bool t_section = false;  // a0 > hf
-  double beta = 0, eps_y = 0, rho_b = 0;
+// t_section: a0 > hf. A T-section fills As, be, bw, beta, eps_y, rho_b, a, Mn and rho of the shared
+// numbers; a rectangular section all of them.
+struct Numbers : tshape::SectionNumbers {
+  double Ec = 0, a0 = 0;
   // T-section
-  double Asf = 0, Mn1 = 0, a = 0, Mn2 = 0, Mn = 0, rho = 0, rho_f = 0, rho_s = 0, As_min = 0;
+  double Asf = 0, Mn1 = 0, Mn2 = 0, rho_f = 0, rho_s = 0, As_min = 0;
   bool max_steel_met = false, min_steel_met = false;
-  // rectangular section (a and Mn above are shared)
-  double C = 0, eps_s = 0, fs = 0, eps_ty = 0, rho_max = 0, phi = 0, phi_Mn = 0;
-  bool under_reinforced = false;
-  formulas::StrainControl control = formulas::StrainControl::tension;
+  // rectangular section
+  double phi_Mn = 0;
 };
 
 // The inputs of the chosen modes from the window's fields and lists (mode and member type by the

@@ -1,108 +1,47 @@
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
+#include "Beam/02-Mn-Simple/TShape/tshape_texts.h"
 #include "frame/texts_literals.h"
 
 namespace corvalen::MomentTShape {
 
 using namespace texts_literals;
 
+namespace {
+
+TextsTable::Map own_texts(Language language) {
+  if (language == Language::fa)
+    return {
+        {"window_title", u("محاسبه عرض موثر مقطع T شکل")},
+        {"n_label", u("تعداد آرماتور (n):")},
+        {"As_label", u("سطح مقطع آرماتور (As) (mm²):")},
+        {"rebar_mode_label", u("روش ورودی آرماتور کششی:")},
+        {"rebar_mode_combo", ul({"تعداد و قطر", "As مستقیم"})},
+        {"t_shape_message", u("توجه: مقطع عملکرد T شکل دارد (a > hf).")},
+        {"max_steel_compliance", u("مقدار فولاد حداکثر رعایت شده است")},
+        {"max_steel_non_compliance", u("مقدار فولاد حداکثر رعایت نشده است")},
+        {"min_steel_compliance", u("مقدار فولاد حداقل رعایت شده است")},
+        {"min_steel_non_compliance", u("هشدار: مقدار فولاد حداقل رعایت نشده است")},
+        {"beta_formula", u("β بر اساس fc")},
+    };
+  return {
+      {"window_title", u("Effective Width Calculation for T-Section")},
+      {"n_label", u("Number of Rebars (n):")},
+      {"As_label", u("Rebar Area (As) (mm²):")},
+      {"rebar_mode_label", u("Rebar Input Method:")},
+      {"rebar_mode_combo", ul({"Count and Diameter", "Direct As"})},
+      {"t_shape_message", u("Note: Section behaves as a T-section (a > hf).")},
+      {"max_steel_compliance", u("Maximum steel requirement is met")},
+      {"max_steel_non_compliance", u("Maximum steel requirement is not met")},
+      {"min_steel_compliance", u("Minimum steel requirement is met")},
+      {"min_steel_non_compliance", u("Warning: Minimum steel requirement is not met")},
+      {"beta_formula", u("β based on fc")},
+  };
+}
+
+}  // namespace
+
 const TextsTable& texts() {
-  static const TextsTable table(
-      {
-          {"window_title", u("محاسبه عرض موثر مقطع T شکل")},
-          {"tab_inputs", u("ورودیها")},
-          {"bw_label", u("عرض جان (bw) (mm):")},
-          {"bw_manual_label", u("عرض جان (bw) (mm):")},
-          {"Sw_label", u("فاصله بین تیرها (Sw) (mm):")},
-          {"Ln_label", u("طول آزاد تیر (Ln) (mm):")},
-          {"hf_label", u("ضخامت دال (hf) (mm):")},
-          {"be_label", u("عرض موثر (be) (mm):")},
-          {"d_label", u("عمق مقطع (d) (mm):")},
-          {"fy_label", u("تنش تسلیم فولاد (fy) (MPa):")},
-          {"fc_label", u("مقاومت فشاری بتن (fc) (MPa):")},
-          {"Es_label", u("مدول الاستیسیته فولاد (Es) (MPa):")},
-          {"n_label", u("تعداد آرماتور (n):")},
-          {"db_label", u("قطر آرماتور (db) (mm):")},
-          {"As_label", u("سطح مقطع آرماتور (As) (mm²):")},
-          {"calculation_mode_label", u("روش محاسبه عرض موثر:")},
-          {"calculation_mode_combo", ul({"اتوماتیک", "دستی"})},
-          {"beam_type_label", u("نوع تیر:")},
-          {"beam_type_combo", ul({"کناری", "وسطی"})},
-          {"rebar_mode_label", u("روش ورودی آرماتور کششی:")},
-          {"rebar_mode_combo", ul({"تعداد و قطر", "As مستقیم"})},
-          {"spiral_mode_label", u("نوع عضو:")},
-          {"spiral_mode_combo", ul({"دورپیچ", "سایر"})},
-          {"calculate_button", u("محاسبه")},
-          {"export_button", u("خروجی اکسل")},
-          {"results_label", u("نتایج:")},
-          {"table_headers", ul({"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "بند"})},
-          {"language_label", u("زبان:")},
-          {"language_combo", ul({"فارسی", "English"})},
-          {"image_not_found", u("تصویر یافت نشد یا خطا در بارگذاری تصویر.")},
-          {"input", u("ورودی")},
-          {"status", u("وضعیت")},
-          {"rectangular_behavior", u("مقطع عملکرد شبیه به تیر بتنی دارد.")},
-          {"under_reinforced", u("کم فولاد")},
-          {"over_reinforced", u("پر فولاد")},
-          {"tension_controlled", u("کشش کنترل")},
-          {"compression_controlled", u("فشار کنترل")},
-          {"transition", u("انتقالی")},
-          {"t_shape_message", u("توجه: مقطع عملکرد T شکل دارد (a > hf).")},
-          {"max_steel_compliance", u("مقدار فولاد حداکثر رعایت شده است")},
-          {"max_steel_non_compliance", u("مقدار فولاد حداکثر رعایت نشده است")},
-          {"min_steel_compliance", u("مقدار فولاد حداقل رعایت شده است")},
-          {"min_steel_non_compliance", u("هشدار: مقدار فولاد حداقل رعایت نشده است")},
-          {"beta_formula", u("β بر اساس fc")},
-          {"error_invalid_input", u("ورودیها باید اعداد مثبت باشند!")},
-          {"error_calculation", u("خطا در محاسبات: {}")},
-      },
-      {
-          {"window_title", u("Effective Width Calculation for T-Section")},
-          {"tab_inputs", u("Inputs")},
-          {"bw_label", u("Stem Width (bw) (mm):")},
-          {"bw_manual_label", u("Stem Width (bw) (mm):")},
-          {"Sw_label", u("Spacing Between Beams (Sw) (mm):")},
-          {"Ln_label", u("Clear Span (Ln) (mm):")},
-          {"hf_label", u("Slab Thickness (hf) (mm):")},
-          {"be_label", u("Effective Width (be) (mm):")},
-          {"d_label", u("Effective Depth (d) (mm):")},
-          {"fy_label", u("Yield Strength (fy) (MPa):")},
-          {"fc_label", u("Concrete Strength (fc) (MPa):")},
-          {"Es_label", u("Steel Modulus (Es) (MPa):")},
-          {"n_label", u("Number of Rebars (n):")},
-          {"db_label", u("Rebar Diameter (db) (mm):")},
-          {"As_label", u("Rebar Area (As) (mm²):")},
-          {"calculation_mode_label", u("Effective Width Calculation Method:")},
-          {"calculation_mode_combo", ul({"Automatic", "Manual"})},
-          {"beam_type_label", u("Beam Type:")},
-          {"beam_type_combo", ul({"Edge", "Interior"})},
-          {"rebar_mode_label", u("Rebar Input Method:")},
-          {"rebar_mode_combo", ul({"Count and Diameter", "Direct As"})},
-          {"spiral_mode_label", u("Member Type:")},
-          {"spiral_mode_combo", ul({"Spiral", "Other"})},
-          {"calculate_button", u("Calculate")},
-          {"export_button", u("Export to Excel")},
-          {"results_label", u("Results:")},
-          {"table_headers", ul({"Parameter", "Formula", "Calculation", "Value", "Unit", "Clause"})},
-          {"language_label", u("Language:")},
-          {"language_combo", ul({"فارسی", "English"})},
-          {"image_not_found", u("Image not found or error loading image.")},
-          {"input", u("Input")},
-          {"status", u("Status")},
-          {"rectangular_behavior", u("Section behaves like a rectangular beam.")},
-          {"under_reinforced", u("Under-reinforced")},
-          {"over_reinforced", u("Over-reinforced")},
-          {"tension_controlled", u("Tension controlled")},
-          {"compression_controlled", u("Compression controlled")},
-          {"transition", u("Transition")},
-          {"t_shape_message", u("Note: Section behaves as a T-section (a > hf).")},
-          {"max_steel_compliance", u("Maximum steel requirement is met")},
-          {"max_steel_non_compliance", u("Maximum steel requirement is not met")},
-          {"min_steel_compliance", u("Minimum steel requirement is met")},
-          {"min_steel_non_compliance", u("Warning: Minimum steel requirement is not met")},
-          {"beta_formula", u("β based on fc")},
-          {"error_invalid_input", u("Inputs must be positive numbers!")},
-          {"error_calculation", u("Calculation Error: {}")},
-      });
+  static const TextsTable table = tshape::section_design_table(own_texts);
   return table;
 }
 

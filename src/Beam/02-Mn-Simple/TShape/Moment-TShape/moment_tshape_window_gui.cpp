@@ -10,19 +10,13 @@ namespace corvalen::MomentTShape {
 namespace {
 
 FrameSpec make_spec() {
-  FrameSpec spec;
-  spec.folder_path = QStringLiteral("Beam/02-Mn-Simple/TShape");
-  spec.texts = texts();
-  spec.inputs = tshape::flange_width_inputs();
+  FrameSpec spec = tshape::section_design_spec(texts(), QStringLiteral("TShape.png"));
   for (const InputSpec& input :
        {InputSpec::field("hf").at_row(5), InputSpec::field("d").at_row(6), InputSpec::field("fy").at_row(7),
         InputSpec::field("fc").at_row(8), InputSpec::field("Es").at_row(9), InputSpec::option("rebar_mode").at_row(10),
         InputSpec::field("n").at_row(11), InputSpec::field("As").at_row(11), InputSpec::field("db").at_row(12),
         InputSpec::option("spiral_mode").at_row(13)})
     spec.inputs.push_back(input);
-  spec.guide_picture = QStringLiteral("TShape.png");
-  spec.table.initial_rows = 0;
-  spec.failure_display = FailureDisplay::empty_table;
   return spec;
 }
 

@@ -1,8 +1,5 @@
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "frame/math_guard.h"
 #include "frame/number_reader.h"
 #include "frame/number_text.h"
@@ -10,26 +7,9 @@
 
 namespace corvalen::TShapeAsReq {
 
-using formulas::StrainControl;
+using namespace tshape;
 
 namespace {
-
-constexpr double kNmmPerKNm = 1000000.0;
-
-bool all_positive(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), [](double v) { return v > 0.0; });
-}
-
-ResultValue f2(double x) { return ResultValue(x); }
-ResultValue f6(double x) { return ResultValue(x, ValueFormat::six_decimals); }
-
-// A row named by its own Parameter text, with an empty Clause cell.
-ResultRow named_row(const char* name, QString formula, QString calculation, const ResultValue& value = QString(),
-                    QString unit = {}) {
-  ResultRow row = make_row(-1, std::move(formula), std::move(calculation), value, std::move(unit), {QString()});
-  row.parameter = QString::fromUtf8(name);
-  return row;
-}
 
 // Steel of a rectangle of width b carrying Mu (N·mm) with factor phi.
 double closed_form_steel(double Mu, double phi, double fc, double fy, double b, double d) {
@@ -42,34 +22,24 @@ double closed_form_steel(double Mu, double phi, double fc, double fy, double b, 
 Outcome<Inputs> read_tshape_as_req_inputs(const FrameInputs& fields) {
   NumberReader read(fields);
   Inputs in;
-  in.width_mode = fields.option_index("calculation_mode") == 0 ? WidthMode::automatic : WidthMode::manual;
-  in.spiral = fields.option_index("spiral_mode") == 0;
-  if (in.width_mode == WidthMode::automatic) {
-    in.bw = read("bw"), in.Sw = read("Sw"), in.Ln = read("Ln");
-    in.beam_type = formulas::flange_beam_type(fields.option_text("beam_type"));
-  } else {
-    in.be = read("be"), in.bw_manual = read("bw_manual");
-  }
-  in.hf = read("hf"), in.d = read("d"), in.fy = read("fy"), in.fc = read("fc"), in.Es = read("Es");
+  read_section_options(fields, in);
+  read_width_fields(fields, read, in);
+  read_section_fields(read, in);
   in.db = read("db"), in.Mu = read("Mu");
   if (!read.ok()) return read.failure();
   return in;
 }
 
 Outcome<Numbers> compute_tshape_as_req(const Inputs& in, Language language) {
-  const bool automatic = in.width_mode == WidthMode::automatic;
   const Failure invalid{texts().text(language, "error_invalid_input")};
-  if (!all_positive({in.hf, in.d, in.fy, in.fc, in.Es, in.db, in.Mu})) return invalid;
-  if (automatic ? !all_positive({in.bw, in.Sw, in.Ln}) : !all_positive({in.be, in.bw_manual})) return invalid;
-  // A flange narrower than its web would give a negative flange steel and moment.
-  if (!automatic && in.be < in.bw_manual) return invalid;
+  if (!section_inputs_valid(in) || !all_positive({in.db, in.Mu})) return invalid;
 
   return guarded([&]() -> Numbers {
     Numbers x;
     const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, Es = in.Es;
     x.Mu = checked_finite(in.Mu * kNmmPerKNm);
-    x.be = checked_finite(automatic ? formulas::calculate_be(in.bw, in.Sw, in.Ln, in.hf, in.beam_type) : in.be);
-    x.bw = automatic ? in.bw : in.bw_manual;
+    const Widths widths = section_widths(in);
+    x.be = widths.be, x.bw = widths.bw;
     const double phi = x.phi_design;
 
     x.As_req = closed_form_steel(x.Mu, phi, fc, fy, x.be, d);
@@ -113,31 +83,14 @@ ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language lang
   const TextsTable& t = texts();
   const QString input = t.text(language, "input");
   const QString mm = "mm", mpa = "MPa", mm2 = QString::fromUtf8("mm²"), knm = "kN.m";
-  const bool automatic = in.width_mode == WidthMode::automatic;
-  const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, Es = in.Es, phi = x.phi_design;
-  auto input_row = [&](const char* name, double v, const QString& unit) {
-    return named_row(name, input, qformat("{} = {:.2f}", name, v), f2(v), unit);
-  };
+  const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf, phi = x.phi_design;
 
   ResultSteps steps;
   auto& rows = steps.rows;
-  rows.push_back(input_row("bw", x.bw, mm));
-  if (automatic) {
-    rows.push_back(input_row("Sw", in.Sw, mm));
-    rows.push_back(input_row("Ln", in.Ln, mm));
-  }
-  rows.push_back(input_row("hf", hf, mm));
-  rows.push_back(input_row("d", d, mm));
-  rows.push_back(input_row("fy", fy, mpa));
-  rows.push_back(input_row("fc", fc, mpa));
-  rows.push_back(input_row("Es", Es, mpa));
-  rows.push_back(input_row("db", in.db, mm));
-  rows.push_back(input_row("Mu", in.Mu, knm));
-
-  ResultRow be_row = named_row("be", automatic ? formulas::be_formula_text(language) : input,
-                               qformat("be = {:.2f}", x.be), f2(x.be), mm);
-  be_row.extra = QStringList{formulas::be_clause()};
-  rows.push_back(be_row);
+  add_section_input_rows(rows, in, x.bw, input);
+  rows.push_back(input_row("db", in.db, mm, input));
+  rows.push_back(input_row("Mu", in.Mu, knm, input));
+  rows.push_back(be_row(in, x.be, input, language));
   rows.push_back(
       named_row("As_req", "As_req = 0.85 * (fc / fy) * be * (d - sqrt(d^2 - (2 * Mu / (Φ * 0.85 * fc * be))))",
                 qformat("As_req = 0.85 * ({:.2f} / {:.2f}) * {:.2f} * ({:.2f} - sqrt({:.2f}^2 - (2 * {:.2f} / "
@@ -175,7 +128,6 @@ ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language lang
     rows.push_back(named_row("As", "As = As_req", qformat("As = {:.2f}", x.As), f2(x.As), mm2));
   }
 
-  const double Mn = x.Mn / kNmmPerKNm;
   rows.push_back(
       named_row("As_min", "As_min = max(0.25 * bw * d * sqrt(fc) / fy, 1.4 * bw * d / fy)",
                 qformat("As_min = max(0.25 * {:.2f} * {:.2f} * sqrt({:.2f}) / {:.2f}, 1.4 * {:.2f} * {:.2f} / "
@@ -192,34 +144,12 @@ ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language lang
       "C", "C = As * fy / (0.85 * fc * be * β)",
       qformat("C = {:.2f} * {:.2f} / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.beta, x.C),
       f2(x.C), mm));
-  rows.push_back(named_row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), mm));
-  rows.push_back(named_row("Mn", "Mn = As * fy * (d - a/2)",
-                           qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, fy, d, x.a, Mn), f2(Mn),
-                           knm));
-  rows.push_back(
-      named_row("εy", "εy = fy / Es", qformat("εy = {:.2f} / {:.2f} = {:.6f}", fy, Es, x.eps_y), f6(x.eps_y)));
-  rows.push_back(named_row("εs", "εs = (d - C) * 0.003 / C",
-                           qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s),
-                           f6(x.eps_s)));
-  rows.push_back(
-      named_row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, Es, x.fs), f2(x.fs), mpa));
-  rows.push_back(named_row("ρb", "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))",
-                           qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
-                                   x.beta, fc, fy, x.eps_y, x.rho_b),
-                           f6(x.rho_b)));
-  rows.push_back(named_row("ρ", "ρ = As / (be * d)",
-                           qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho), f6(x.rho)));
+  add_rectangular_block_rows(rows, in, x);
   rows.push_back(named_row("steel_status", "Check ρ < ρb",
                            qformat("ρ = {:.6f}, ρb = {:.6f} → {}", x.rho, x.rho_b,
                                    t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"))));
-  rows.push_back(named_row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
-                           qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}",
-                                   x.beta, fc, fy, x.eps_ty, x.rho_max),
-                           f6(x.rho_max)));
-  const char* control_key = x.control == StrainControl::tension       ? "tension_controlled"
-                            : x.control == StrainControl::compression ? "compression_controlled"
-                                                                      : "transition";
-  rows.push_back(named_row("control", "Determine control type based on εs", t.text(language, control_key)));
+  rows.push_back(rho_max_row(in, x));
+  rows.push_back(named_row("control", "Determine control type based on εs", t.text(language, control_key(x.control))));
   rows.push_back(named_row("Φ", "Φ based on control type", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
   rows.push_back(named_row("n", "n = As / (0.25 * pi * db^2)",
                            qformat("n = {:.2f} / (0.25 * pi * {:.2f}^2) = {:.2f}", x.As, in.db, x.n), f2(x.n)));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Beam/02-Mn-Simple/TShape/tshape_section.h"
 #include "formulas/beam_flexure.h"
-#include "formulas/effective_flange_width.h"
 #include "frame/frame_inputs.h"
 #include "frame/language.h"
 #include "frame/outcome.h"
@@ -13,31 +13,22 @@
 // and the bar count of the steel so found.
 namespace corvalen::TShapeAsReq {
 
-enum class WidthMode { automatic, manual };
+using tshape::WidthMode;
 
-struct Inputs {
-  WidthMode width_mode = WidthMode::automatic;
-  double bw = 0, Sw = 0, Ln = 0;  // automatic width
-  formulas::FlangeBeamType beam_type = formulas::FlangeBeamType::edge;
-  double be = 0, bw_manual = 0;  // manual width
-  double hf = 0, d = 0, fy = 0, fc = 0, Es = 0, db = 0;
+struct Inputs : tshape::SectionInputs {
+  double db = 0;
   double Mu = 0;  // kN·m
-  bool spiral = true;
 };
 
 // Every quantity of the rows; moments in N·mm, areas in mm².
-struct Numbers {
-  double Mu = 0, be = 0, bw = 0;
+// t_section: a_req > hf.
+struct Numbers : tshape::SectionNumbers {
+  double Mu = 0;
   double phi_design = 0.9;
   double As_req = 0, a_req = 0;
-  bool t_section = false;  // a_req > hf
   double Asf = 0, phi_Mn1 = 0, phi_Mn2 = 0, Aw = 0;
-  double As = 0, As_min = 0;
+  double As_min = 0;
   bool min_steel_met = false;
-  double beta = 0, C = 0, a = 0, Mn = 0, eps_y = 0, eps_s = 0, fs = 0, rho_b = 0, rho = 0;
-  bool under_reinforced = false;
-  double eps_ty = 0, rho_max = 0, phi = 0;
-  formulas::StrainControl control = formulas::StrainControl::tension;
   double n = 0;
   long long n_rounded = 0;
 };

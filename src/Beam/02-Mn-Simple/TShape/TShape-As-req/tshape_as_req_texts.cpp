@@ -1,96 +1,35 @@
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req.h"
+#include "Beam/02-Mn-Simple/TShape/tshape_texts.h"
 #include "frame/texts_literals.h"
 
 namespace corvalen::TShapeAsReq {
 
 using namespace texts_literals;
 
+namespace {
+
+TextsTable::Map own_texts(Language language) {
+  if (language == Language::fa)
+    return {
+        {"window_title", u("به دست آوردن آرماتور مقطع T شکل")},
+        {"Mu_label", u("لنگر مورد نیاز (Mu) (kN.m):")},
+        {"t_behavior", u("مقطع عملکرد T شکل دارد (a > hf).")},
+        {"min_steel_satisfied", u("فولاد حداقل برقرار است")},
+        {"min_steel_not_satisfied", u("فولاد کمتر از حداقل است!")},
+    };
+  return {
+      {"window_title", u("T-Section Rebar Calculation")},
+      {"Mu_label", u("Required Moment (Mu) (kN.m):")},
+      {"t_behavior", u("Section behaves as a T-section (a > hf).")},
+      {"min_steel_satisfied", u("Minimum steel requirement satisfied")},
+      {"min_steel_not_satisfied", u("Steel below minimum requirement!")},
+  };
+}
+
+}  // namespace
+
 const TextsTable& texts() {
-  static const TextsTable table(
-      {
-          {"window_title", u("به دست آوردن آرماتور مقطع T شکل")},
-          {"tab_inputs", u("ورودیها")},
-          {"bw_label", u("عرض جان (bw) (mm):")},
-          {"bw_manual_label", u("عرض جان (bw) (mm):")},
-          {"Sw_label", u("فاصله بین تیرها (Sw) (mm):")},
-          {"Ln_label", u("طول آزاد تیر (Ln) (mm):")},
-          {"be_label", u("عرض موثر (be) (mm):")},
-          {"hf_label", u("ضخامت دال (hf) (mm):")},
-          {"d_label", u("عمق مقطع (d) (mm):")},
-          {"fy_label", u("تنش تسلیم فولاد (fy) (MPa):")},
-          {"fc_label", u("مقاومت فشاری بتن (fc) (MPa):")},
-          {"Es_label", u("مدول الاستیسیته فولاد (Es) (MPa):")},
-          {"db_label", u("قطر آرماتور (db) (mm):")},
-          {"Mu_label", u("لنگر مورد نیاز (Mu) (kN.m):")},
-          {"calculation_mode_label", u("روش محاسبه عرض موثر:")},
-          {"calculation_mode_combo", ul({"اتوماتیک", "دستی"})},
-          {"beam_type_label", u("نوع تیر:")},
-          {"beam_type_combo", ul({"کناری", "وسطی"})},
-          {"spiral_mode_label", u("نوع عضو:")},
-          {"spiral_mode_combo", ul({"دورپیچ", "سایر"})},
-          {"calculate_button", u("محاسبه")},
-          {"export_button", u("خروجی اکسل")},
-          {"results_label", u("نتایج:")},
-          {"table_headers", ul({"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "بند"})},
-          {"language_label", u("زبان:")},
-          {"language_combo", ul({"فارسی", "English"})},
-          {"image_not_found", u("تصویر یافت نشد یا خطا در بارگذاری تصویر.")},
-          {"input", u("ورودی")},
-          {"status", u("وضعیت")},
-          {"rectangular_behavior", u("مقطع عملکرد شبیه به تیر بتنی دارد.")},
-          {"t_behavior", u("مقطع عملکرد T شکل دارد (a > hf).")},
-          {"min_steel_satisfied", u("فولاد حداقل برقرار است")},
-          {"min_steel_not_satisfied", u("فولاد کمتر از حداقل است!")},
-          {"under_reinforced", u("کم فولاد")},
-          {"over_reinforced", u("پر فولاد")},
-          {"tension_controlled", u("کشش کنترل")},
-          {"compression_controlled", u("فشار کنترل")},
-          {"transition", u("انتقالی")},
-          {"error_invalid_input", u("ورودیها باید اعداد مثبت باشند!")},
-          {"error_calculation", u("خطا در محاسبات: {}")},
-      },
-      {
-          {"window_title", u("T-Section Rebar Calculation")},
-          {"tab_inputs", u("Inputs")},
-          {"bw_label", u("Stem Width (bw) (mm):")},
-          {"bw_manual_label", u("Stem Width (bw) (mm):")},
-          {"Sw_label", u("Spacing Between Beams (Sw) (mm):")},
-          {"Ln_label", u("Clear Span (Ln) (mm):")},
-          {"be_label", u("Effective Width (be) (mm):")},
-          {"hf_label", u("Slab Thickness (hf) (mm):")},
-          {"d_label", u("Effective Depth (d) (mm):")},
-          {"fy_label", u("Yield Strength (fy) (MPa):")},
-          {"fc_label", u("Concrete Strength (fc) (MPa):")},
-          {"Es_label", u("Steel Modulus (Es) (MPa):")},
-          {"db_label", u("Rebar Diameter (db) (mm):")},
-          {"Mu_label", u("Required Moment (Mu) (kN.m):")},
-          {"calculation_mode_label", u("Effective Width Calculation Method:")},
-          {"calculation_mode_combo", ul({"Automatic", "Manual"})},
-          {"beam_type_label", u("Beam Type:")},
-          {"beam_type_combo", ul({"Edge", "Interior"})},
-          {"spiral_mode_label", u("Member Type:")},
-          {"spiral_mode_combo", ul({"Spiral", "Other"})},
-          {"calculate_button", u("Calculate")},
-          {"export_button", u("Export to Excel")},
-          {"results_label", u("Results:")},
-          {"table_headers", ul({"Parameter", "Formula", "Calculation", "Value", "Unit", "Clause"})},
-          {"language_label", u("Language:")},
-          {"language_combo", ul({"فارسی", "English"})},
-          {"image_not_found", u("Image not found or error loading image.")},
-          {"input", u("Input")},
-          {"status", u("Status")},
-          {"rectangular_behavior", u("Section behaves like a rectangular beam.")},
-          {"t_behavior", u("Section behaves as a T-section (a > hf).")},
-          {"min_steel_satisfied", u("Minimum steel requirement satisfied")},
-          {"min_steel_not_satisfied", u("Steel below minimum requirement!")},
-          {"under_reinforced", u("Under-reinforced")},
-          {"over_reinforced", u("Over-reinforced")},
-          {"tension_controlled", u("Tension controlled")},
-          {"compression_controlled", u("Compression controlled")},
-          {"transition", u("Transition")},
-          {"error_invalid_input", u("Inputs must be positive numbers!")},
-          {"error_calculation", u("Calculation Error: {}")},
-      });
+  static const TextsTable table = tshape::section_design_table(own_texts);
   return table;
 }
 

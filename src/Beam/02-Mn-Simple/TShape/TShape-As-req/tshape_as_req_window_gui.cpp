@@ -9,17 +9,11 @@ namespace corvalen::TShapeAsReq {
 namespace {
 
 FrameSpec make_spec() {
-  FrameSpec spec;
-  spec.folder_path = QStringLiteral("Beam/02-Mn-Simple/TShape");
-  spec.texts = texts();
-  spec.inputs = tshape::flange_width_inputs();
+  FrameSpec spec = tshape::section_design_spec(texts(), QStringLiteral("BeamSection.png"));
   int row = 5;
   for (const char* key : {"hf", "d", "fy", "fc", "Es", "db", "Mu"})
     spec.inputs.push_back(InputSpec::field(key).at_row(row++));
   spec.inputs.push_back(InputSpec::option("spiral_mode").at_row(row));
-  spec.guide_picture = QStringLiteral("BeamSection.png");
-  spec.table.initial_rows = 0;
-  spec.failure_display = FailureDisplay::empty_table;
   spec.compute = [](const FrameInputs& fields) -> Outcome<ResultSteps> {
     const Outcome<Inputs> in = read_tshape_as_req_inputs(fields);
     if (!in) return in.failure();

@@ -3,23 +3,18 @@
 #include <limits>
 
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
+#include "Beam/02-Mn-Simple/TShape/tshape_rows_text.h"
+#include "frame/texts_literals.h"
 #include "support/finite_texts.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::MomentTShape;
+using corvalen::testing::parameter_values;
+using corvalen::texts_literals::u;
 using formulas::FlangeBeamType;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-// "parameter=value" of every row, in order.
-QStringList parameter_values(const ResultSteps& steps) {
-  QStringList out;
-  for (const ResultRow& r : steps.rows) out << r.parameter + "=" + r.value;
-  return out;
-}
 
 Inputs interior_with_bars() {
   Inputs in;

@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req.h"
+#include "Beam/02-Mn-Simple/TShape/tshape_rows_text.h"
+#include "frame/texts_literals.h"
 #include "support/finite_texts.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::TShapeAsReq;
+using corvalen::testing::parameter_values;
+using corvalen::texts_literals::u;
 using formulas::FlangeBeamType;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QStringList parameter_values(const ResultSteps& steps) {
-  QStringList out;
-  for (const ResultRow& r : steps.rows) out << r.parameter + "=" + r.value;
-  return out;
-}
 
 Inputs edge_beam() {
   Inputs in;

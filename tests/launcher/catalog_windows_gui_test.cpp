@@ -1,0 +1,70 @@
+#include <QMetaObject>
+#include <map>
+
+#include "catalog/catalog.h"
+#include "launcher/top_bar_gui.h"
+#include "launcher_fixture.h"
+
+using namespace corvalen;
+using namespace corvalen::testing;
+
+namespace {
+
+// The window type each built calculator's entry opens, by file name (entry 10 opens entry 8's).
+const std::map<QString, QString> kBuiltWindowTypes = {
+    {"BeamMoment_Crack", "ElasticMomentCalcGUI"},
+    {"Moment-TShape", "TSectionEffectiveWidthGUI"},
+    {"TShape-As-req", "TSectionRebarCalculationGUI"},
+    {"TShape-ControlSection", "TSectionEffectiveWidthGUI"},
+    {"Beam-As_req", "AsReqCalcGUI"},
+    {"Moment-Simple", "MnCalcGUI"},
+    {"Moment-topBotBars", "MnCalcWithCompressionGUI"},
+    {"ShearBeamStation", "ShearBeamStation::ShearCalcGUI"},
+    {"ShearBeamStationPinnedSupport", "ShearBeamStationPinnedSupport::ShearCalcGUI"},
+    {"ShearBeamCompleteOnePlace", "ShearBeamStation::ShearCalcGUI"},
+    {"SHearSimple", "SHearSimple::ShearCalcGUI"},
+    {"TorsionShearBeam-Cantilever", "TorsionShearBeamCantilever::BeamDesignGUI"},
+    {"TorsionShearBeam-Side", "TorsionShearBeamSide::BeamDesignGUI"},
+    {"Torsion-Simple", "TorsionCalcGUI"},
+    {"development length-9-21-3-2", "DevelopmentLengthGUI"},
+    {"development length(Ldc)-9-21-3-8-1", "CompressionDevelopmentLengthGUI"},
+    {"development length(Ldh-Hook)-9-21-3-3", "HookDevelopmentLengthGUI"},
+    {"Overlap-BarSplices9-21-4-2And9-21-4-5", "OverlapLengthGUI"},
+    {"Section_I_crack_UnCrack", "CrackedMomentGUI"},
+};
+
+}  // namespace
+
+using CatalogWindows = LauncherTest;
+
+// Every entry of the catalog opened from the launcher: a built calculator shows with its bar and
+// returns to the menu; one not built takes the launcher's failure box and the menu stays.
+TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
+  int opened = 0;
+  for (const CatalogProgram& program : catalog_programs()) {
+    SCOPED_TRACE(program.name.toStdString());
+    dialogs.messages.clear();
+    menu->run_program(program);
+    const auto built = kBuiltWindowTypes.find(program.file_name);
+    if (built == kBuiltWindowTypes.end()) {
+      EXPECT_TRUE(menu->active_windows().empty());
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      EXPECT_EQ(dialogs.messages[0].title, QString::fromUtf8("خطا در اجرای زیربرنامه"));
+      EXPECT_TRUE(menu->isVisible());
+      continue;
+    }
+    ++opened;
+    ASSERT_EQ(menu->active_windows().size(), 1u);
+    QMainWindow* window = menu->active_windows().front();
+    EXPECT_TRUE(QString(window->metaObject()->className()).endsWith(built->second))
+        << window->metaObject()->className();
+    EXPECT_NE(window->findChild<TopBar*>(), nullptr);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(menu->isVisible());
+    window->findChild<TopBar*>()->close_button()->click();
+    flush_deletions();
+    EXPECT_TRUE(menu->active_windows().empty());
+    EXPECT_TRUE(menu->isVisible());
+  }
+  EXPECT_EQ(opened, 19);
+}
