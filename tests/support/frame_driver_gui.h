@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTest>
+#include <QVariant>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,13 @@ XlsxBook export_workbook(Window& w, RecordingDialogs& dialogs, const QString& pa
   dialogs.save_answers.push_back(path);
   QTest::mouseClick(w.export_button(), Qt::LeftButton);
   return read_xlsx(path);
+}
+
+// A workbook row's cells as texts (an empty cell reads as an empty text).
+inline QStringList cell_texts(const std::vector<QVariant>& row) {
+  QStringList texts;
+  for (const QVariant& v : row) texts << v.toString();
+  return texts;
 }
 
 enum class FigureWindows { shown, all };

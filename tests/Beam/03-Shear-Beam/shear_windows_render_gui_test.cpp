@@ -8,14 +8,13 @@
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple_window_gui.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station_window_gui.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_window_gui.h"
+#include "Beam/03-Shear-Beam/shear_check_example.h"
+#include "support/frame_driver_gui.h"
 
 using namespace corvalen;
+using corvalen::testing::type_fields;
 
 namespace {
-
-void fill(StandardFrame& w, const std::vector<std::pair<const char*, const char*>>& inputs) {
-  for (const auto& [key, text] : inputs) w.entry(key)->setText(QString::fromUtf8(text));
-}
 
 void render(StandardFrame& w, const QString& folder, const QString& name) {
   w.show();
@@ -36,25 +35,24 @@ TEST(ShearWindowsRender, AfterCalculation) {
   QDir().mkpath(folder);
   const Qt::LayoutDirection before = QApplication::layoutDirection();
   QApplication::setLayoutDirection(Qt::RightToLeft);
-  const std::vector<std::pair<const char*, const char*>> layout = {
-      {"b", "300"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"}, {"n", "2"}, {"ds", "10"}, {"S", "150"}};
+  const corvalen::testing::FieldTexts layout = shear_check_testing::worked_layout_fields();
   {
     ShearBeamStation::ShearCalcGUI w;
-    fill(w, layout);
-    fill(w, {{"wu", "60"}, {"L", "6"}, {"B_c", "400"}, {"L_free", "100"}});
+    type_fields(w, layout);
+    type_fields(w, {{"wu", "60"}, {"L", "6"}, {"B_c", "400"}, {"L_free", "100"}});
     w.calculate_button()->click();
     render(w, folder, "ShearBeamStation");
   }
   {
     SHearSimple::ShearCalcGUI w;
-    fill(w, layout);
-    fill(w, {{"Vu", "200"}});
+    type_fields(w, layout);
+    type_fields(w, {{"Vu", "200"}});
     w.calculate_button()->click();
     render(w, folder, "SHearSimple");
   }
   {
     ShearBeamStationPinnedSupport::ShearCalcGUI w;
-    fill(w, {{"Wd", "40"}, {"WL", "30"}, {"Ln", "6"}, {"d", "450"}, {"bw", "300"}, {"fc", "25"}, {"n", "2"},
+    type_fields(w, {{"Wd", "40"}, {"WL", "30"}, {"Ln", "6"}, {"d", "450"}, {"bw", "300"}, {"fc", "25"}, {"n", "2"},
              {"ds", "10"}, {"fyt", "400"}});
     w.calculate_button()->click();
     render(w, folder, "ShearBeamStationPinnedSupport");

@@ -228,12 +228,7 @@ TEST(CrackedMomentWindow, ExportWritesTheCurrentLanguageHeadersOverTheKeptRows) 
   ASSERT_EQ(book.sheets.size(), 1u);
   const auto& rows = book.sheets[0].rows;
   ASSERT_GE(rows.size(), 8u);
-  auto joined = [](const std::vector<QVariant>& row) {
-    QStringList texts;
-    for (const QVariant& v : row) texts << v.toString();
-    return texts.join('|');
-  };
-  const QStringList lines{QString::number(rows.size()), joined(rows[0]), joined(rows[7])};
+  const QStringList lines{QString::number(rows.size()), cell_texts(rows[0]).join('|'), cell_texts(rows[7]).join('|')};
   EXPECT_EQ(lines[0], "13");
   EXPECT_EQ(lines[1], "Parameter|Formula|Calculation|Value|Unit");
   EXPECT_EQ(lines[2],

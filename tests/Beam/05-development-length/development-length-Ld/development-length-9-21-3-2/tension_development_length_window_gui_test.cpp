@@ -192,9 +192,7 @@ TEST(TensionDevelopmentLengthWindow, ExportAfterALanguageSwitchWritesTheNewHeade
   ASSERT_EQ(book.sheets.size(), 1u);
   const auto& rows = book.sheets[0].rows;
   ASSERT_EQ(rows.size(), 11u);
-  QStringList headers;
-  for (const QVariant& v : rows[0]) headers << v.toString();
-  EXPECT_EQ(headers, (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"}));
+  EXPECT_EQ(cell_texts(rows[0]), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"}));
   EXPECT_EQ(rows[1][calculation_column].toString(), u("میلگردهای افقی با حداقل ۳۰۰ mm بتن تازه زیر: ۱.۳"));
   EXPECT_EQ(rows[6][value_column].toString(), "0");
   EXPECT_EQ(rows[7][value_column].toString(), "-");
