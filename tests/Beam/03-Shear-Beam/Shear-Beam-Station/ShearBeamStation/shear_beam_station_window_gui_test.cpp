@@ -23,8 +23,14 @@ using namespace corvalen::testing;
 
 namespace {
 
-void type_layout(ShearCalcGUI& w) {
-  type_fields(w, shear_check_testing::worked_layout_fields());
+void type_layout(ShearCalcGUI& w) { type_fields(w, shear_check_testing::worked_layout_fields()); }
+
+// The worked example with Vu typed directly, calculated.
+void calculate_direct_example(ShearCalcGUI& w) {
+  w.option("method")->setCurrentIndex(1);
+  type_layout(w);
+  retype(w.entry("Vu"), "200");
+  w.calculate_button()->click();
 }
 
 bool shown(const ShearCalcGUI& w, const char* key) {
@@ -110,10 +116,7 @@ TEST(ShearBeamStationWindow, UniformLoadWorkedExample) {
 TEST(ShearBeamStationWindow, LanguageSwitchAndExport) {
   RecordingDialogs dialogs;
   ShearCalcGUI w;
-  w.option("method")->setCurrentIndex(1);
-  type_layout(w);
-  retype(w.entry("Vu"), "200");
-  w.calculate_button()->click();
+  calculate_direct_example(w);
   EXPECT_EQ(cell(w, 16, 0), QString::fromUtf8("نتیجه"));
   w.language_combo()->setCurrentIndex(1);
   EXPECT_EQ(w.label("method")->text(), "Vu Calculation Method:");
@@ -139,10 +142,7 @@ TEST(ShearBeamStationWindow, LanguageSwitchAndExport) {
 TEST(ShearBeamStationWindow, FailureLeavesTheErrorRow) {
   RecordingDialogs dialogs;
   ShearCalcGUI w;
-  w.option("method")->setCurrentIndex(1);
-  type_layout(w);
-  retype(w.entry("Vu"), "200");
-  w.calculate_button()->click();
+  calculate_direct_example(w);
   EXPECT_TRUE(w.export_button()->isEnabled());
   retype(w.entry("b"), "1e308");
   retype(w.entry("d"), "1e308");
