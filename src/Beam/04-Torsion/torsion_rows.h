@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "frame/language.h"
 #include "frame/math_guard.h"
+#include "frame/outcome.h"
 #include "frame/result_row.h"
 #include "frame/result_value.h"
 
@@ -19,6 +21,12 @@ class RowList {
   void add(const QString& formula, const QString& calculation, const ResultValue& value,
            const QString& unit, const QString& reference = {}, const QString& message = {});
   std::vector<ResultRow> take() { return std::move(rows_); }
+  // The rows as a calculation's result.
+  ResultSteps steps() {
+    ResultSteps out;
+    out.rows = take();
+    return out;
+  }
   int size() const { return static_cast<int>(rows_.size()); }
 
  private:
@@ -39,6 +47,17 @@ auto guarded_outcome(F&& body) -> decltype(body()) {
   auto outer = guarded(std::forward<F>(body));
   if (!outer) return outer.failure();
   return std::move(outer.value());
+}
+
+// The road from inputs to rows a torsion calculator takes: the design numbers first (a refusal
+// ends there), then its rows built guarded. The rows, or the failure to report.
+template <class Design, class In>
+Outcome<ResultSteps> design_steps(Outcome<Design> (*design)(const In&, Language),
+                                  ResultSteps (*rows)(const Design&, const In&, Language), const In& in,
+                                  Language language) {
+  Outcome<Design> g = design(in, language);
+  if (!g) return g.failure();
+  return guarded_outcome([&]() -> Outcome<ResultSteps> { return rows(g.value(), in, language); });
 }
 
 }  // namespace corvalen::torsion_shear

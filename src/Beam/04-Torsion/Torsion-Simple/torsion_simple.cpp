@@ -97,15 +97,11 @@ ResultSteps rows(const Check& c, const Inputs& in, Language language) {
   r.add(u("چک: سمت چپ < سمت راست"),
         qformat("{} < {} : {}", num(c.stress.left_side), num(c.stress.right_equal), stress_message), stress_message,
         "", u("مطابق بند 9-8-6-3-2"));
-  ResultSteps steps;
-  steps.rows = r.take();
-  return steps;
+  return r.steps();
 }
 
 Outcome<ResultSteps> calculate_torsion(const Inputs& in, Language language) {
-  Outcome<Check> c = check(in, language);
-  if (!c) return c.failure();
-  return torsion_shear::guarded_outcome([&]() -> Outcome<ResultSteps> { return rows(c.value(), in, language); });
+  return torsion_shear::design_steps<Check, Inputs>(&check, &rows, in, language);
 }
 
 }  // namespace corvalen::TorsionSimple

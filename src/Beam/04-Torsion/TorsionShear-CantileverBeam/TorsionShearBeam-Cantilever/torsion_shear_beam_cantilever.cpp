@@ -77,9 +77,7 @@ ResultSteps rows(const Design& g, const Inputs& in, Language language) {
                 num(double(g.stirrups.S2)), num(g.Tu_final)),
         g.Tu_final, "kN.m");
   add_reach_and_steel_rows(r, in, terms, g.stirrups.At_over_S, g.Tu_d, g.Tu_final, g.reach, g.steel);
-  ResultSteps steps;
-  steps.rows = r.take();
-  return steps;
+  return r.steps();
 }
 
 Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language) {

@@ -74,9 +74,7 @@ ResultSteps rows(const Design& g, const Inputs& in, Language language) {
         terms.Tth, "kN.m");
   r.add("Tu_final = Φ * Tth", qformat("0.75 * {} = {}", num(terms.Tth), num(g.Tu_final)), g.Tu_final, "kN.m");
   add_reach_and_steel_rows(r, in, terms, g.stirrups.At_over_S, g.Tu_d, g.Tu_final, g.reach, g.steel);
-  ResultSteps steps;
-  steps.rows = r.take();
-  return steps;
+  return r.steps();
 }
 
 Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language) {
