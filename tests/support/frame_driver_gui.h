@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -25,11 +30,19 @@ namespace corvalen::testing {
 
 using FieldTexts = std::vector<std::pair<const char*, const char*>>;
 
-// Replaces each field's text by typing it key by key.
+// Replaces a field's text by typing it key by key.
+template <class Window>
+void type_field(Window& w, const char* key, const QString& text) {
+  retype(w.entry(QString::fromUtf8(key)), text);
+}
+
 template <class Window>
 void type_fields(Window& w, const FieldTexts& values) {
-  for (const auto& [key, text] : values) retype(w.entry(QString::fromUtf8(key)), QString::fromUtf8(text));
+  for (const auto& [key, text] : values) type_field(w, key, QString::fromUtf8(text));
 }
+
+template <class Window>
+void choose(Window& w, const char* key, int index) { w.option(key)->setCurrentIndex(index); }
 
 template <class Window>
 void press_calculate(Window& w) { QTest::mouseClick(w.calculate_button(), Qt::LeftButton); }
@@ -39,6 +52,13 @@ template <class Window>
 QString cell(const Window& w, int row, int column) {
   const QTableWidgetItem* item = w.results_table()->item(row, column);
   return item ? item->text() : QStringLiteral("<no item>");
+}
+
+// Every cell of a table row, an empty text where a cell holds no item.
+inline QStringList row_texts(const QTableWidget* table, int row) {
+  QStringList cells;
+  for (int c = 0; c < table->columnCount(); ++c) cells << (table->item(row, c) ? table->item(row, c)->text() : "");
+  return cells;
 }
 
 template <class Window>
@@ -84,6 +104,34 @@ inline QStringList cell_texts(const std::vector<QVariant>& row) {
   for (const QVariant& v : row) texts << v.toString();
   return texts;
 }
+
+// Every sheet row of a workbook as lists of cell texts, read with the system's python3-openpyxl.
+inline QJsonArray read_workbook_rows(const QString& path) {
+  QProcess python;
+  python.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", {"-c",
+                           "import json,sys,openpyxl\n"
+                           "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                           "print(json.dumps([[('' if c is None else str(c)) for c in r] for r in "
+                           "ws.iter_rows(values_only=True)]))",
+                           path});
+  python.waitForFinished(30000);
+  return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+// Records, with every message, how many rows the results table showed when it appeared.
+class TableWatchingDialogs : public RecordingDialogs {
+ public:
+  explicit TableWatchingDialogs(const QTableWidget* table) : table_(table) {}
+  void message(QWidget* owner, MessageKind kind, const QString& title, const QString& text,
+               Qt::TextFormat format) override {
+    rows_at_message.push_back(table_->rowCount());
+    RecordingDialogs::message(owner, kind, title, text, format);
+  }
+  std::vector<int> rows_at_message;
+
+ private:
+  const QTableWidget* table_;
+};
 
 enum class FigureWindows { shown, all };
 

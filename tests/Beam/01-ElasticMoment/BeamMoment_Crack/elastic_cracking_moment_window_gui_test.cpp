@@ -11,21 +11,21 @@
 
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment.h"
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment_window_gui.h"
-#include "Beam/02-Mn-Simple/rect_beam_window_driver_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 
 using namespace corvalen;
 using namespace corvalen::BeamMomentCrack;
+using corvalen::testing::FieldTexts;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::row_texts;
-using corvalen::testing::type_inputs;
-using corvalen::testing::Typed;
+using corvalen::testing::type_fields;
 
 namespace {
 
-const Typed kMainExample = {{"b", "300"}, {"h", "500"}, {"d", "450"}, {"As", "1500"}, {"fc", "25"}, {"Mu", "50"}};
+const FieldTexts kMainExample = {{"b", "300"}, {"h", "500"}, {"d", "450"}, {"As", "1500"}, {"fc", "25"}, {"Mu", "50"}};
 
 }  // namespace
 
@@ -48,7 +48,7 @@ TEST(BeamMomentCrackWindow, FreshWindowHasNoExport) {
 TEST(BeamMomentCrackWindow, GateCalculateAndLanguageSwitch) {
   RecordingDialogs dialogs;
   ElasticMomentCalcGUI w;
-  type_inputs(w, kMainExample);
+  type_fields(w, kMainExample);
   EXPECT_TRUE(w.calculate_button()->isEnabled());
   corvalen::testing::retype(w.entry("Mu"), "1,5");
   EXPECT_FALSE(w.calculate_button()->isEnabled());
@@ -81,7 +81,7 @@ TEST(BeamMomentCrackWindow, ZeroTransformedAreaShowsTheErrorRow) {
   RecordingDialogs dialogs;
   ElasticMomentCalcGUI w;
   w.language_combo()->setCurrentIndex(1);
-  type_inputs(w, {{"b", "100"}, {"h", "100"}, {"d", "50"}, {"As", "10000"}, {"fc", "25"}, {"Es", "1"}, {"Mu", "10"}});
+  type_fields(w, {{"b", "100"}, {"h", "100"}, {"d", "50"}, {"As", "10000"}, {"fc", "25"}, {"Es", "1"}, {"Mu", "10"}});
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);

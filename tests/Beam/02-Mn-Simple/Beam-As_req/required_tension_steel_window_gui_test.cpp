@@ -12,23 +12,23 @@
 
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel.h"
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel_window_gui.h"
-#include "Beam/02-Mn-Simple/rect_beam_window_driver_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
 using namespace corvalen::BeamAsReq;
+using corvalen::testing::FieldTexts;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::row_texts;
-using corvalen::testing::type_inputs;
-using corvalen::testing::Typed;
+using corvalen::testing::type_fields;
 
 namespace {
 
 // b 250, d 450, fc 25, fy 400, db 16, L 5 and the defaults Es 200000, Φ 0.9.
-const Typed kSection = {{"b", "250"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"}, {"db", "16"}, {"L", "5"}};
+const FieldTexts kSection = {{"b", "250"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"}, {"db", "16"}, {"L", "5"}};
 
 void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -55,7 +55,7 @@ TEST(BeamAsReqWindow, FreshWindowShowsTheDirectLoad) {
 
 TEST(BeamAsReqWindow, GateFollowsTheLoadMethod) {
   AsReqCalcGUI w;
-  type_inputs(w, kSection);
+  type_fields(w, kSection);
   EXPECT_FALSE(w.calculate_button()->isEnabled());  // wu missing
   corvalen::testing::retype(w.entry("wu"), "0");
   EXPECT_FALSE(w.calculate_button()->isEnabled());
@@ -84,9 +84,9 @@ TEST(BeamAsReqWindow, GateFollowsTheLoadMethod) {
 TEST(BeamAsReqWindow, CalculateFromDeadAndLiveLoads) {
   RecordingDialogs dialogs;
   AsReqCalcGUI w;
-  type_inputs(w, kSection);
+  type_fields(w, kSection);
   w.option("load_method")->setCurrentIndex(1);
-  type_inputs(w, {{"wD", "20"}, {"wL", "10"}});
+  type_fields(w, {{"wD", "20"}, {"wL", "10"}});
   press(w.calculate_button());
   EXPECT_TRUE(dialogs.messages.empty());
   Inputs in;
@@ -109,10 +109,10 @@ TEST(BeamAsReqWindow, CalculateFromDeadAndLiveLoads) {
 TEST(BeamAsReqWindow, WarningsErrorsAndTheirOrder) {
   RecordingDialogs dialogs;
   AsReqCalcGUI w;
-  type_inputs(w, kSection);
+  type_fields(w, kSection);
 
   // Φ 0.85: the mismatch warning, then the rows are shown and kept.
-  type_inputs(w, {{"wu", "40"}, {"Phi", "0.85"}});
+  type_fields(w, {{"wu", "40"}, {"Phi", "0.85"}});
   press(w.calculate_button());
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::warning);
@@ -123,7 +123,7 @@ TEST(BeamAsReqWindow, WarningsErrorsAndTheirOrder) {
   EXPECT_TRUE(w.export_button()->isEnabled());
 
   // ρ reaches ρ_max: the warning alone, an empty table, Export off.
-  type_inputs(w, {{"wu", "100"}, {"Phi", "0.9"}});
+  type_fields(w, {{"wu", "100"}, {"Phi", "0.9"}});
   press(w.calculate_button());
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].kind, MessageKind::warning);
@@ -145,7 +145,7 @@ TEST(BeamAsReqWindow, WarningsErrorsAndTheirOrder) {
 
   // No load at all: no neutral axis; a failure, never an inf in the table.
   w.option("load_method")->setCurrentIndex(1);
-  type_inputs(w, {{"wD", "0"}, {"wL", "0"}});
+  type_fields(w, {{"wD", "0"}, {"wL", "0"}});
   press(w.calculate_button());
   ASSERT_EQ(dialogs.messages.size(), 4u);
   EXPECT_EQ(dialogs.messages[3].kind, MessageKind::critical);
@@ -164,10 +164,10 @@ TEST(BeamAsReqWindow, WarningsErrorsAndTheirOrder) {
 TEST(BeamAsReqWindow, LanguageSwitchKeepsTheChosenMethodAndTheRows) {
   RecordingDialogs dialogs;
   AsReqCalcGUI w;
-  type_inputs(w, kSection);
+  type_fields(w, kSection);
   w.option("load_method")->setCurrentIndex(1);
   w.option("member_type")->setCurrentIndex(1);
-  type_inputs(w, {{"wD", "20"}, {"wL", "10"}});
+  type_fields(w, {{"wD", "20"}, {"wL", "10"}});
   press(w.calculate_button());
   std::vector<QStringList> before;
   for (int r = 0; r < 15; ++r) before.push_back(row_texts(w.results_table(), r));
@@ -191,9 +191,7 @@ TEST(BeamAsReqWindow, LanguageSwitchKeepsTheChosenMethodAndTheRows) {
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   const auto& rows = book.sheets.at(0).rows;
   ASSERT_EQ(rows.size(), 16u);
-  QStringList header_cells;
-  for (const QVariant& v : rows[0]) header_cells << v.toString();
-  EXPECT_EQ(header_cells, (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
+  EXPECT_EQ(corvalen::testing::cell_texts(rows[0]), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
   EXPECT_EQ(rows[4][3].toString(), "829.12");
   EXPECT_EQ(rows[15][3].toString(), "5");
 }
@@ -202,8 +200,8 @@ TEST(BeamAsReqWindow, ExportIntoAnUnwritableFolderIsReported) {
   RecordingDialogs dialogs;
   AsReqCalcGUI w;
   w.language_combo()->setCurrentIndex(1);
-  type_inputs(w, kSection);
-  type_inputs(w, {{"wu", "40"}});
+  type_fields(w, kSection);
+  type_fields(w, {{"wu", "40"}});
   press(w.calculate_button());
   dialogs.save_answers.push_back("/nonexistent-folder/as_req.xlsx");
   press(w.export_button());

@@ -12,38 +12,25 @@
 #include <gtest/gtest.h>
 
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_window_gui.h"
+#include "catalog/data_folder.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
-#include "support/typing_gui.h"
-#include "catalog/data_folder.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
 using namespace corvalen::MomentSimple;
+using corvalen::testing::cell;
 using corvalen::testing::RecordingDialogs;
+using corvalen::testing::retype;
 
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-void type_into(QLineEdit* edit, const QString& text) { corvalen::testing::retype(edit, text); }
-
 void type_main_example(MnCalcGUI& w) {
-  const std::pair<const char*, const char*> values[] = {
-      {"b", "300"}, {"d", "500"}, {"d_bar", "20"}, {"n_bar", "4"}, {"fc", "25"}, {"fy", "400"}, {"Es", "200000"}};
-  for (const auto& [key, value] : values) type_into(w.entry(key), value);
-}
-
-QString cell(const MnCalcGUI& w, int row, int col) {
-  const QTableWidgetItem* item = w.results_table()->item(row, col);
-  return item ? item->text() : QString("<no item>");
-}
-
-QStringList headers(const MnCalcGUI& w) {
-  QStringList out;
-  for (int c = 0; c < w.results_table()->columnCount(); ++c)
-    out << w.results_table()->horizontalHeaderItem(c)->text();
-  return out;
+  corvalen::testing::type_fields(w, {{"b", "300"}, {"d", "500"}, {"d_bar", "20"}, {"n_bar", "4"}, {"fc", "25"},
+                                     {"fy", "400"}, {"Es", "200000"}});
 }
 
 }  // namespace
@@ -75,7 +62,7 @@ TEST(MomentSimpleWindow, GateRefusesWhatIsNotAPositiveNumber) {
                         {"۳۰۰", true},        {"١٢", true},         {" 12 ", true}, {"1.2e1", true},
                         {"12,5", false},      {"--1", false},       {".", false},   {"+.5", true}};
   for (const Case& c : cases) {
-    type_into(w.entry("b"), u(c.text));
+    retype(w.entry("b"), u(c.text));
     EXPECT_EQ(w.calculate_button()->isEnabled(), c.calculate) << c.text;
   }
   // With kept results, Export follows them unless a text is not a number.
@@ -84,7 +71,7 @@ TEST(MomentSimpleWindow, GateRefusesWhatIsNotAPositiveNumber) {
   ASSERT_TRUE(w.export_button()->isEnabled());
   const std::pair<const char*, bool> export_cases[] = {{"", true}, {"0", true}, {"-3", true}, {"abc", false}, {"1٫5", false}};
   for (const auto& [text, exportable] : export_cases) {
-    type_into(w.entry("fc"), u(text));
+    retype(w.entry("fc"), u(text));
     EXPECT_FALSE(w.calculate_button()->isEnabled()) << text;
     EXPECT_EQ(w.export_button()->isEnabled(), exportable) << text;
   }
@@ -94,8 +81,8 @@ TEST(MomentSimpleWindow, PersianDigitsCalculateLikeWestern) {
   RecordingDialogs dialogs;
   MnCalcGUI w;
   type_main_example(w);
-  type_into(w.entry("b"), u("۳۰۰"));
-  type_into(w.entry("n_bar"), u("٤"));
+  retype(w.entry("b"), u("۳۰۰"));
+  retype(w.entry("n_bar"), u("٤"));
   w.calculate_button()->click();
   EXPECT_EQ(cell(w, 19, 3), "208.36");
 }
@@ -123,7 +110,7 @@ TEST(MomentSimpleWindow, CalculateFillsTheTable) {
   ASSERT_EQ(w.results_table_data()->data.size(), 20u);
   EXPECT_EQ(w.results_table_data()->data[19][3], "208.36");
   // Editing afterwards changes neither the table nor the kept rows.
-  type_into(w.entry("b"), "400");
+  retype(w.entry("b"), "400");
   EXPECT_EQ(cell(w, 19, 3), "208.36");
   EXPECT_EQ(w.results_table_data()->data[19][3], "208.36");
 }
@@ -133,7 +120,7 @@ TEST(MomentSimpleWindow, WarningsInTheirOrder) {
   MnCalcGUI w;
   w.language_combo()->setCurrentIndex(1);
   type_main_example(w);
-  type_into(w.entry("n_bar"), "1");
+  retype(w.entry("n_bar"), "1");
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::warning);
@@ -153,8 +140,7 @@ TEST(MomentSimpleWindow, WarningsInTheirOrder) {
 
   // ρ > ρb: the warning stops the calculation.
   dialogs.messages.clear();
-  const std::pair<const char*, const char*> heavy[] = {{"b", "200"}, {"d", "300"}, {"d_bar", "32"}, {"n_bar", "8"}, {"fc", "20"}};
-  for (const auto& [key, value] : heavy) type_into(w.entry(key), value);
+  corvalen::testing::type_fields(w, {{"b", "200"}, {"d", "300"}, {"d_bar", "32"}, {"n_bar", "8"}, {"fc", "20"}});
   w.language_combo()->setCurrentIndex(0);
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -172,8 +158,8 @@ TEST(MomentSimpleWindow, FailureLeavesTheErrorRow) {
   type_main_example(w);
   w.calculate_button()->click();
   ASSERT_TRUE(w.export_button()->isEnabled());
-  type_into(w.entry("n_bar"), "1e300");
-  type_into(w.entry("d_bar"), "1e10");
+  retype(w.entry("n_bar"), "1e300");
+  retype(w.entry("d_bar"), "1e10");
   w.option("member_type")->setCurrentIndex(1);
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -204,7 +190,7 @@ TEST(MomentSimpleWindow, LanguageSwitchKeepsDataAndChoices) {
 
   w.language_combo()->setCurrentIndex(1);
   EXPECT_EQ(w.windowTitle(), "Mn Calculation per ACI and National Codes");
-  EXPECT_EQ(headers(w), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Clause"}));
+  EXPECT_EQ(corvalen::testing::header_texts(w), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Clause"}));
   EXPECT_EQ(cell(w, 16, 0), "Steel Status");
   EXPECT_EQ(cell(w, 17, 0), "Control Status");
   EXPECT_EQ(cell(w, 16, 3), u("کم فولاد"));  // status words stay as calculated
@@ -268,9 +254,7 @@ TEST(MomentSimpleWindow, ExportWritesTheKeptRowsReadBackByARealReader) {
   EXPECT_EQ(sheet.name, "Sheet1");
   EXPECT_TRUE(sheet.right_to_left);
   ASSERT_EQ(sheet.rows.size(), 21u);
-  QStringList header;
-  for (const QVariant& v : sheet.rows[0]) header << v.toString();
-  EXPECT_EQ(header, (QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد"), u("بند")}));
+  EXPECT_EQ(corvalen::testing::cell_texts(sheet.rows[0]), (QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد"), u("بند")}));
   EXPECT_EQ(sheet.rows[1][0].toString(), "As");
   EXPECT_EQ(sheet.rows[1][3].toString(), "1256.64");  // a text, as shown
   EXPECT_FALSE(sheet.rows[1][5].isValid());           // an empty cell
@@ -363,9 +347,9 @@ TEST(MomentSimpleWindow, BothWarningsInOrderThenTheStop) {
   type_main_example(w);
   w.calculate_button()->click();
   ASSERT_TRUE(w.results_table_data().has_value());
-  type_into(w.entry("n_bar"), "0.001");
-  type_into(w.entry("fc"), "1");
-  type_into(w.entry("fy"), "1000");
+  retype(w.entry("n_bar"), "0.001");
+  retype(w.entry("fc"), "1");
+  retype(w.entry("fy"), "1000");
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0].text, u("هشدار: As < As_min! مقدار As_min جایگزین شد."));

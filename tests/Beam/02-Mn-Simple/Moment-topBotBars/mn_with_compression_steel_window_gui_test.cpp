@@ -13,31 +13,24 @@
 
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel.h"
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel_window_gui.h"
-#include "Beam/02-Mn-Simple/rect_beam_window_driver_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
 using namespace corvalen::MomentTopBotBars;
+using corvalen::testing::FieldTexts;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::row_texts;
-using corvalen::testing::type_inputs;
-using corvalen::testing::Typed;
+using corvalen::testing::type_fields;
 
 namespace {
 
-
-const Typed kMainExample = {{"b", "300"},  {"d", "500"},        {"d_prime", "60"},    {"d_bar", "25"},
+const FieldTexts kMainExample = {{"b", "300"},  {"d", "500"},        {"d_prime", "60"},    {"d_bar", "25"},
                             {"n_bar", "4"}, {"d_bar_prime", "16"}, {"n_bar_prime", "2"}, {"fc", "25"},
                             {"fy", "400"}};
-
-QStringList headers(const QTableWidget* table) {
-  QStringList out;
-  for (int c = 0; c < table->columnCount(); ++c) out << table->horizontalHeaderItem(c)->text();
-  return out;
-}
 
 }  // namespace
 
@@ -58,7 +51,7 @@ TEST(MomentTopBotBarsWindow, RegisteredAndFreshState) {
   EXPECT_EQ(w.results_table()->rowCount(), 14);
   EXPECT_EQ(w.results_table()->columnCount(), 5);
   EXPECT_EQ(w.results_table()->width(), 800);
-  EXPECT_EQ(headers(w.results_table()),
+  EXPECT_EQ(corvalen::testing::header_texts(w),
             (QStringList{QString::fromUtf8("پارامتر"), QString::fromUtf8("فرمول"), QString::fromUtf8("محاسبه"),
                          QString::fromUtf8("مقدار"), QString::fromUtf8("واحد")}));
   EXPECT_EQ(w.label("d_prime")->text(), QString::fromUtf8("عمق آرماتور فشاری (d') (mm):"));
@@ -67,7 +60,7 @@ TEST(MomentTopBotBarsWindow, RegisteredAndFreshState) {
 TEST(MomentTopBotBarsWindow, GatingOnEveryInput) {
   RecordingDialogs dialogs;
   MnCalcWithCompressionGUI w;
-  type_inputs(w, kMainExample);
+  type_fields(w, kMainExample);
   EXPECT_TRUE(w.calculate_button()->isEnabled());
   for (const char* text : {"0", "-3", ""}) {
     corvalen::testing::retype(w.entry("n_bar_prime"), text);
@@ -92,7 +85,7 @@ TEST(MomentTopBotBarsWindow, GatingOnEveryInput) {
 TEST(MomentTopBotBarsWindow, CalculateFillsTheRowsOfTheComputation) {
   RecordingDialogs dialogs;
   MnCalcWithCompressionGUI w;
-  type_inputs(w, kMainExample);
+  type_fields(w, kMainExample);
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   const Inputs in{300, 500, 60, 25, 4, 16, 2, 25, 400, 200000};
   const Outcome<ResultSteps> expected = mn_steps(in, Language::fa);
@@ -113,11 +106,11 @@ TEST(MomentTopBotBarsWindow, CalculateFillsTheRowsOfTheComputation) {
 TEST(MomentTopBotBarsWindow, NoValidAShowsTheErrorBoxAndRow) {
   RecordingDialogs dialogs;
   MnCalcWithCompressionGUI w;
-  type_inputs(w, kMainExample);
+  type_fields(w, kMainExample);
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   ASSERT_TRUE(w.export_button()->isEnabled());
 
-  type_inputs(w, {{"b", "200"}, {"d", "100"}, {"d_prime", "40"}, {"d_bar", "32"}, {"n_bar", "8"}});
+  type_fields(w, {{"b", "200"}, {"d", "100"}, {"d_prime", "40"}, {"d_bar", "32"}, {"n_bar", "8"}});
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
@@ -134,14 +127,14 @@ TEST(MomentTopBotBarsWindow, NoValidAShowsTheErrorBoxAndRow) {
 TEST(MomentTopBotBarsWindow, LanguageSwitchThenExportReadBack) {
   RecordingDialogs dialogs;
   MnCalcWithCompressionGUI w;
-  type_inputs(w, kMainExample);
+  type_fields(w, kMainExample);
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   const QStringList persian_yield_row = row_texts(w.results_table(), 12);
 
   w.language_combo()->setCurrentIndex(1);
   EXPECT_EQ(w.windowTitle(), "Mn Calculation with Compression Reinforcement");
   EXPECT_EQ(w.label("n_bar_prime")->text(), "Number of Compression Rebars (n_bar'):");
-  EXPECT_EQ(headers(w.results_table()), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
+  EXPECT_EQ(corvalen::testing::header_texts(w), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
   const QStringList english_yield_row = row_texts(w.results_table(), 12);
   EXPECT_EQ(english_yield_row.at(0), "Yield Status");
   EXPECT_EQ(english_yield_row.mid(1), persian_yield_row.mid(1));  // calculated in Persian
@@ -164,9 +157,7 @@ TEST(MomentTopBotBarsWindow, LanguageSwitchThenExportReadBack) {
   const auto& rows = book.sheets[0].rows;
   ASSERT_EQ(rows.size(), 15u);
   // Headers of the language at the time of export; the rows as calculated (in Persian).
-  QStringList header_cells;
-  for (const QVariant& v : rows[0]) header_cells << v.toString();
-  EXPECT_EQ(header_cells, (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
+  EXPECT_EQ(corvalen::testing::cell_texts(rows[0]), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
   const auto& kept = w.results_table_data()->data;
   for (size_t r = 0; r < kept.size(); ++r)
     for (int c = 0; c < kept[r].size(); ++c)
@@ -179,7 +170,7 @@ TEST(MomentTopBotBarsWindow, LanguageSwitchThenExportReadBack) {
 TEST(MomentTopBotBarsWindow, CancelledExportWritesNothing) {
   RecordingDialogs dialogs;
   MnCalcWithCompressionGUI w;
-  type_inputs(w, kMainExample);
+  type_fields(w, kMainExample);
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   QTest::mouseClick(w.export_button(), Qt::LeftButton);  // no answer queued: cancelled
   EXPECT_EQ(dialogs.save_requests.size(), 1u);

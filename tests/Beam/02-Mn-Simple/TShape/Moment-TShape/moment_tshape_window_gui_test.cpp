@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape_window_gui.h"
-#include "Beam/02-Mn-Simple/TShape/tshape_window_driver_gui.h"
+#include "support/frame_driver_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "support/qt_printers.h"
 
@@ -16,13 +16,13 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 void fill_common(TSectionEffectiveWidthGUI& w) {
-  type_all(w, {{"d", "500"}, {"fy", "400"}, {"fc", "25"}, {"Es", "200000"}});
+  type_fields(w, {{"d", "500"}, {"fy", "400"}, {"fc", "25"}, {"Es", "200000"}});
 }
 
 // Automatic width, interior beam, 4 bars of 20: the rectangular worked example.
 void fill_rectangular(TSectionEffectiveWidthGUI& w) {
   fill_common(w);
-  type_all(w, {{"bw", "300"}, {"Sw", "3000"}, {"Ln", "6000"}, {"hf", "100"}, {"n", "4"}, {"db", "20"}});
+  type_fields(w, {{"bw", "300"}, {"Sw", "3000"}, {"Ln", "6000"}, {"hf", "100"}, {"n", "4"}, {"db", "20"}});
   choose(w, "beam_type", 1);
 }
 
@@ -31,7 +31,7 @@ void fill_manual_t(TSectionEffectiveWidthGUI& w) {
   fill_common(w);
   choose(w, "calculation_mode", 1);
   choose(w, "rebar_mode", 1);
-  type_all(w, {{"be", "800"}, {"bw_manual", "300"}, {"hf", "80"}, {"As", "4000"}});
+  type_fields(w, {{"be", "800"}, {"bw_manual", "300"}, {"hf", "80"}, {"As", "4000"}});
 }
 
 }  // namespace
@@ -45,27 +45,27 @@ TEST(MomentTShapeWindow, GateFollowsTheModesAndIgnoresHiddenFields) {
   EXPECT_FALSE(w.input_visible("As"));
   fill_rectangular(w);
   EXPECT_TRUE(w.calculate_button()->isEnabled());
-  type_into(w, "Es", "");
+  type_field(w, "Es", "");
   EXPECT_FALSE(w.calculate_button()->isEnabled()) << "Es has no default";
-  type_into(w, "Es", "200000");
+  type_field(w, "Es", "200000");
 
   choose(w, "calculation_mode", 1);  // manual: be and bw_manual still empty
   EXPECT_TRUE(w.input_visible("be"));
   EXPECT_FALSE(w.input_visible("Sw"));
   EXPECT_FALSE(w.input_visible("beam_type"));
   EXPECT_FALSE(w.calculate_button()->isEnabled());
-  type_all(w, {{"be", "800"}, {"bw_manual", "300"}});
+  type_fields(w, {{"be", "800"}, {"bw_manual", "300"}});
   EXPECT_TRUE(w.calculate_button()->isEnabled());
   w.entry("Sw")->setText("abc");  // hidden: neither gated nor read
   EXPECT_TRUE(w.calculate_button()->isEnabled());
 
   choose(w, "rebar_mode", 1);  // direct As: As empty
   EXPECT_FALSE(w.calculate_button()->isEnabled());
-  type_into(w, "As", "4000");
+  type_field(w, "As", "4000");
   EXPECT_TRUE(w.calculate_button()->isEnabled());
   w.entry("db")->setText("");  // hidden
   EXPECT_TRUE(w.calculate_button()->isEnabled());
-  type_into(w, "As", "-1");
+  type_field(w, "As", "-1");
   EXPECT_FALSE(w.calculate_button()->isEnabled());
   EXPECT_EQ(w.entry("Sw")->text(), "abc") << "hidden entries keep their text";
 }
@@ -90,7 +90,7 @@ TEST(MomentTShapeWindow, InformationBoxComesBeforeTheTRows) {
   fill_rectangular(w);
   press_calculate(w);
   ASSERT_EQ(w.results_table()->rowCount(), 25);
-  type_into(w, "n", "40");  // the block now reaches below the flange
+  type_field(w, "n", "40");  // the block now reaches below the flange
   press_calculate(w);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::information);
@@ -127,7 +127,7 @@ TEST(MomentTShapeWindow, LanguageSwitchThatCannotCalculateSaysSo) {
   TSectionEffectiveWidthGUI w;
   fill_rectangular(w);
   press_calculate(w);
-  type_into(w, "d", "");
+  type_field(w, "d", "");
   w.language_combo()->setCurrentIndex(1);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
@@ -143,7 +143,7 @@ TEST(MomentTShapeWindow, FlangeNarrowerThanItsWebIsRefused) {
   TSectionEffectiveWidthGUI w;
   fill_manual_t(w);
   press_calculate(w);
-  type_into(w, "be", "250");
+  type_field(w, "be", "250");
   press_calculate(w);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].kind, MessageKind::critical);

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req_window_gui.h"
-#include "Beam/02-Mn-Simple/TShape/tshape_window_driver_gui.h"
+#include "support/frame_driver_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "support/qt_printers.h"
 
@@ -17,14 +18,14 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Automatic width, edge beam: the rectangular worked example.
 void fill_edge_beam(TSectionRebarCalculationGUI& w) {
-  type_all(w, {{"bw", "250"}, {"Sw", "2000"}, {"Ln", "5000"}, {"hf", "100"}, {"d", "400"}, {"fy", "400"},
+  type_fields(w, {{"bw", "250"}, {"Sw", "2000"}, {"Ln", "5000"}, {"hf", "100"}, {"d", "400"}, {"fy", "400"},
                {"fc", "25"}, {"Es", "200000"}, {"db", "16"}, {"Mu", "100"}});
 }
 
 // Manual width 400 over a 200 web: the T-section worked example.
 void fill_manual(TSectionRebarCalculationGUI& w) {
   choose(w, "calculation_mode", 1);
-  type_all(w, {{"be", "400"}, {"bw_manual", "200"}, {"hf", "30"}, {"d", "300"}, {"fy", "400"}, {"fc", "25"},
+  type_fields(w, {{"be", "400"}, {"bw_manual", "200"}, {"hf", "30"}, {"d", "300"}, {"fy", "400"}, {"fc", "25"},
                {"Es", "200000"}, {"db", "16"}, {"Mu", "90"}});
 }
 
@@ -40,7 +41,7 @@ TEST(TShapeAsReqWindow, GateFollowsTheWidthMode) {
   EXPECT_TRUE(w.calculate_button()->isEnabled());
   choose(w, "calculation_mode", 1);
   EXPECT_FALSE(w.calculate_button()->isEnabled());
-  type_all(w, {{"be", "400"}, {"bw_manual", "200"}});
+  type_fields(w, {{"be", "400"}, {"bw_manual", "200"}});
   EXPECT_TRUE(w.calculate_button()->isEnabled());
   w.entry("Ln")->setText("abc");  // hidden in manual mode
   EXPECT_TRUE(w.calculate_button()->isEnabled());
@@ -59,7 +60,7 @@ TEST(TShapeAsReqWindow, WorkedExamplesThroughTheWindow) {
   EXPECT_EQ(cell(w, row_of(w, "n_rounded"), 3), "4");
   EXPECT_EQ(cell(w, 10, 5), u("9-6-3-3-1, جدول 6-9-1"));
   choose(w, "calculation_mode", 1);
-  type_all(w, {{"be", "400"}, {"bw_manual", "200"}, {"hf", "30"}, {"d", "300"}, {"Mu", "90"}});
+  type_fields(w, {{"be", "400"}, {"bw_manual", "200"}, {"hf", "30"}, {"d", "300"}, {"Mu", "90"}});
   press_calculate(w);
   ASSERT_EQ(w.results_table()->rowCount(), 34);
   EXPECT_EQ(cell(w, row_of(w, "Aw"), 3), "584.02");
@@ -82,7 +83,7 @@ TEST(TShapeAsReqWindow, FailedCalculateOnlyEmptiesTheTable) {
     fill_manual(w);
     press_calculate(w);
     ASSERT_EQ(w.results_table()->rowCount(), 34) << c.name;
-    type_into(w, c.key, c.text);
+    type_field(w, c.key, c.text);
     ASSERT_TRUE(w.calculate_button()->isEnabled()) << c.name;
     press_calculate(w);
     EXPECT_EQ(w.results_table()->rowCount(), 0) << c.name;
@@ -116,7 +117,7 @@ TEST(TShapeAsReqWindow, LanguageSwitchThatCannotCalculateSaysSo) {
   TSectionRebarCalculationGUI w;
   fill_edge_beam(w);
   press_calculate(w);
-  type_into(w, "Mu", "5000");
+  type_field(w, "Mu", "5000");
   w.language_combo()->setCurrentIndex(1);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
@@ -124,7 +125,7 @@ TEST(TShapeAsReqWindow, LanguageSwitchThatCannotCalculateSaysSo) {
   EXPECT_EQ(dialogs.messages[0].text, "Calculation Error: math domain error");
   EXPECT_EQ(w.results_table()->rowCount(), 0);
   EXPECT_FALSE(w.export_button()->isEnabled());
-  type_into(w, "Mu", "100");
+  type_field(w, "Mu", "100");
   press_calculate(w);
   EXPECT_EQ(w.results_table()->rowCount(), 32);
   EXPECT_EQ(dialogs.messages.size(), 1u) << "a pressed Calculate stays silent";

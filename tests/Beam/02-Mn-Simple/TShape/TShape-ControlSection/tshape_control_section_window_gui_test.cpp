@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "Beam/02-Mn-Simple/TShape/TShape-ControlSection/tshape_control_section_window_gui.h"
-#include "Beam/02-Mn-Simple/TShape/tshape_window_driver_gui.h"
+#include "support/frame_driver_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "support/qt_printers.h"
 
@@ -15,7 +15,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 void fill(TSectionEffectiveWidthGUI& w) {
-  type_all(w, {{"bw", "300"}, {"Sw", "3000"}, {"Ln", "6000"}, {"hf", "100"}});
+  type_fields(w, {{"bw", "300"}, {"Sw", "3000"}, {"Ln", "6000"}, {"hf", "100"}});
 }
 }  // namespace
 
@@ -26,9 +26,9 @@ TEST(TShapeControlSectionWindow, GateAndFiveRows) {
   EXPECT_EQ(w.windowTitle(), u("محاسبه عرض موثر مقطع T شکل"));
   EXPECT_FALSE(w.calculate_button()->isEnabled());
   fill(w);
-  type_into(w, "hf", "0");
+  type_field(w, "hf", "0");
   EXPECT_FALSE(w.calculate_button()->isEnabled());
-  type_into(w, "hf", u("۱۰۰"));
+  type_field(w, "hf", u("۱۰۰"));
   EXPECT_TRUE(w.calculate_button()->isEnabled());
   choose(w, "beam_type", 1);
   press_calculate(w);
@@ -37,10 +37,10 @@ TEST(TShapeControlSectionWindow, GateAndFiveRows) {
   EXPECT_EQ(cell(w, 4, 3), "1800.00");
   EXPECT_EQ(cell(w, 4, 5), u("9-6-3-3-1, جدول 6-9-1"));
   EXPECT_TRUE(w.export_button()->isEnabled());
-  type_into(w, "Sw", "abc");
+  type_field(w, "Sw", "abc");
   EXPECT_FALSE(w.calculate_button()->isEnabled());
   EXPECT_FALSE(w.export_button()->isEnabled());
-  type_into(w, "Sw", "");
+  type_field(w, "Sw", "");
   EXPECT_TRUE(w.export_button()->isEnabled());
   EXPECT_TRUE(dialogs.messages.empty());
 }
