@@ -13,6 +13,7 @@
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel.h"
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel_window_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/texts_literals.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -24,6 +25,7 @@ using corvalen::testing::FieldTexts;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::row_texts;
 using corvalen::testing::type_fields;
+using corvalen::texts_literals::u;
 
 namespace {
 
@@ -31,8 +33,6 @@ namespace {
 const FieldTexts kSection = {{"b", "250"}, {"d", "450"}, {"fc", "25"}, {"fy", "400"}, {"db", "16"}, {"L", "5"}};
 
 void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_window_gui.h"
 #include "catalog/data_folder.h"
+#include "frame/texts_literals.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -23,10 +24,9 @@ using namespace corvalen::MomentSimple;
 using corvalen::testing::cell;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::retype;
+using corvalen::texts_literals::u;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void type_main_example(MnCalcGUI& w) {
   corvalen::testing::type_fields(w, {{"b", "300"}, {"d", "500"}, {"d_bar", "20"}, {"n_bar", "4"}, {"fc", "25"},

@@ -3,17 +3,17 @@
 #include <QTemporaryDir>
 
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape_window_gui.h"
-#include "support/frame_driver_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/texts_literals.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 using corvalen::MomentTShape::TSectionEffectiveWidthGUI;
+using corvalen::texts_literals::u;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void fill_common(TSectionEffectiveWidthGUI& w) {
   type_fields(w, {{"d", "500"}, {"fy", "400"}, {"fc", "25"}, {"Es", "200000"}});

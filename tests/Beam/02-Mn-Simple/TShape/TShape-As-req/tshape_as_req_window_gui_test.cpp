@@ -4,17 +4,17 @@
 #include <QTemporaryDir>
 
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req_window_gui.h"
-#include "support/frame_driver_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/texts_literals.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 using corvalen::TShapeAsReq::TSectionRebarCalculationGUI;
+using corvalen::texts_literals::u;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Automatic width, edge beam: the rectangular worked example.
 void fill_edge_beam(TSectionRebarCalculationGUI& w) {

@@ -3,17 +3,17 @@
 #include <QTemporaryDir>
 
 #include "Beam/02-Mn-Simple/TShape/TShape-ControlSection/tshape_control_section_window_gui.h"
-#include "support/frame_driver_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/texts_literals.h"
+#include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
 using corvalen::TShapeControlSection::TSectionEffectiveWidthGUI;
+using corvalen::texts_literals::u;
 
 namespace {
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 void fill(TSectionEffectiveWidthGUI& w) {
   type_fields(w, {{"bw", "300"}, {"Sw", "3000"}, {"Ln", "6000"}, {"hf", "100"}});
 }
