@@ -6,27 +6,15 @@
 #include <memory>
 
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple.h"
+#include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_example.h"
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_window_gui.h"
 #include "support/recording_dialogs_gui.h"
 
 using namespace corvalen;
 using namespace corvalen::MomentSimple;
 
-static MnInput example() {
-  MnInput in;
-  in.b = 300;
-  in.d = 500;
-  in.d_bar = 20;
-  in.n_bar = 4;
-  in.fc = 25;
-  in.fy = 400;
-  in.Es = 200000;
-  in.member_type = QStringLiteral("Spiral");
-  return in;
-}
-
 static void BM_MomentSimpleComputation(benchmark::State& state) {
-  const MnInput in = example();
+  const MnInput in = moment_simple_testing::main_example();
   for (auto _ : state) benchmark::DoNotOptimize(calculate_mn(in, Language::en));
 }
 BENCHMARK(BM_MomentSimpleComputation);

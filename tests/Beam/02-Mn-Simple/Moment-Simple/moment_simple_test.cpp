@@ -4,29 +4,17 @@
 #include <limits>
 
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple.h"
+#include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_example.h"
 #include "frame/result_rows.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::MomentSimple;
+using moment_simple_testing::main_example;
 
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-MnInput main_example() {
-  MnInput in;
-  in.b = 300;
-  in.d = 500;
-  in.d_bar = 20;
-  in.n_bar = 4;
-  in.fc = 25;
-  in.fy = 400;
-  in.Es = 200000;
-  in.member_type = u("Spiral");
-  in.apply_as_min = true;
-  return in;
-}
 
 QStringList cells(const ResultRow& row, Language language) {
   return row_cells(row, moment_simple_texts().list(language, "param_names"), 6);
