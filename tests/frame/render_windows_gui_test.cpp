@@ -1,21 +1,20 @@
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QMainWindow>
 #include <QPixmap>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "catalog/window_registry_gui.h"
+#include "support/render_folder.h"
 
 using namespace corvalen;
 
 // Renders every registered window, Persian right to left as the launcher shows it, then English,
 // into the folder named by CORVALEN_RENDER_DIR (skipped without it): for looking, not asserting.
 TEST(RenderWindows, EveryRegisteredWindowToPng) {
-  const QString folder = qEnvironmentVariable("CORVALEN_RENDER_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "set CORVALEN_RENDER_DIR to render";
-  QDir().mkpath(folder);
+  const QString folder = corvalen::testing::render_folder();
+  if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
   const Qt::LayoutDirection before = QApplication::layoutDirection();
   QApplication::setLayoutDirection(Qt::RightToLeft);
   for (const WindowRegistration& r : registered_windows()) {

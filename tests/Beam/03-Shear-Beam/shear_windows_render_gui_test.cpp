@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_window_gui.h"
 #include "Beam/03-Shear-Beam/shear_check_example.h"
 #include "support/frame_driver_gui.h"
+#include "support/render_folder.h"
 
 using namespace corvalen;
 using corvalen::testing::type_fields;
@@ -30,9 +30,8 @@ void render(StandardFrame& w, const QString& folder, const QString& name) {
 // The three shear windows after a calculation, right to left as under the launcher, into
 // CORVALEN_RENDER_DIR (skipped without it): for looking, not asserting.
 TEST(ShearWindowsRender, AfterCalculation) {
-  const QString folder = qEnvironmentVariable("CORVALEN_RENDER_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "set CORVALEN_RENDER_DIR to render";
-  QDir().mkpath(folder);
+  const QString folder = corvalen::testing::render_folder();
+  if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
   const Qt::LayoutDirection before = QApplication::layoutDirection();
   QApplication::setLayoutDirection(Qt::RightToLeft);
   const corvalen::testing::FieldTexts layout = shear_check_testing::worked_layout_fields();

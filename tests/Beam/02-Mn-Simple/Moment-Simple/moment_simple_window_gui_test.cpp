@@ -17,6 +17,7 @@
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
+#include "support/render_folder.h"
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
@@ -320,8 +321,8 @@ TEST(MomentSimpleWindow, ResultCellsAreAccessibleTableItems) {
 
 // For looking at: the calculated window, Persian right to left as under the launcher.
 TEST(MomentSimpleWindow, RenderAfterCalculation) {
-  const QString folder = qEnvironmentVariable("CORVALEN_RENDER_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "set CORVALEN_RENDER_DIR to render";
+  const QString folder = corvalen::testing::render_folder();
+  if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
   RecordingDialogs dialogs;
   QApplication::setLayoutDirection(Qt::RightToLeft);
   {

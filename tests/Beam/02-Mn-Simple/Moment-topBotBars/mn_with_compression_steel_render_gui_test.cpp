@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel_window_gui.h"
 #include "support/recording_dialogs_gui.h"
+#include "support/render_folder.h"
 
 // Renders the window after a calculation into CORVALEN_RENDER_DIR (skipped without it): for looking.
 TEST(MomentTopBotBarsRender, CalculatedWindowToPng) {
-  const QString folder = qEnvironmentVariable("CORVALEN_RENDER_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "set CORVALEN_RENDER_DIR to render";
-  QDir().mkpath(folder);
+  const QString folder = corvalen::testing::render_folder();
+  if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
   corvalen::testing::RecordingDialogs dialogs;
   corvalen::MomentTopBotBars::MnCalcWithCompressionGUI w;
   w.setLayoutDirection(Qt::RightToLeft);

@@ -4,11 +4,12 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_figures.h"
 #include "plot/figure_canvas_gui.h"
+#include "support/render_folder.h"
 
 using namespace corvalen;
 using namespace corvalen::ShearBeamStationPinnedSupport;
 
-// Renders both plots of the worked example; CORVALEN_SHOT_DIR keeps the images for a look.
+// Renders both plots of the worked example; CORVALEN_RENDER_DIR keeps the images for a look.
 TEST(StirrupDesignFigures, RenderTheWorkedExample) {
   const Inputs in{40, 30, 6, 450, 300, 25, 2, 10, 400};
   const PlotValues values = calculate_shear(in, Language::en).value().plot;
@@ -19,10 +20,10 @@ TEST(StirrupDesignFigures, RenderTheWorkedExample) {
   // The beam band's light gray shows at mid-height near the left end (inside d).
   const QColor beam = regions.pixelColor(150, 100);
   EXPECT_EQ(beam, QColor(211, 211, 211));
-  const QByteArray dir = qgetenv("CORVALEN_SHOT_DIR");
+  const QString dir = corvalen::testing::render_folder();
   if (!dir.isEmpty()) {
-    diagram.save(QString::fromLocal8Bit(dir) + "/shear_diagram.png");
-    regions.save(QString::fromLocal8Bit(dir) + "/stirrup_regions.png");
+    diagram.save(dir + "/shear_diagram.png");
+    regions.save(dir + "/stirrup_regions.png");
   }
 }
 
@@ -33,6 +34,6 @@ TEST(StirrupDesignFigures, RenderLightLoads) {
   const QImage regions = plot::render_figure(stirrup_regions_figure(stirrup_regions_plot(values)));
   // Mid-span, at band height: the X2 bands' dark gray.
   EXPECT_EQ(regions.pixelColor(regions.width() / 2 - 20, 100), QColor(169, 169, 169));
-  const QByteArray dir = qgetenv("CORVALEN_SHOT_DIR");
-  if (!dir.isEmpty()) regions.save(QString::fromLocal8Bit(dir) + "/stirrup_regions_light.png");
+  const QString dir = corvalen::testing::render_folder();
+  if (!dir.isEmpty()) regions.save(dir + "/stirrup_regions_light.png");
 }

@@ -14,6 +14,7 @@
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
+#include "support/render_folder.h"
 #include "support/typing_gui.h"
 #include "support/xlsx_reader.h"
 
@@ -220,8 +221,8 @@ TEST(TensionDevelopmentLengthWindow, AFailureEmptiesTheTableAndDropsTheResults) 
 
 // For looking, not asserting: the window after a calculation with the Ktr inputs shown.
 TEST(TensionDevelopmentLengthWindow, RenderAfterCalculation) {
-  const QString folder = qEnvironmentVariable("CORVALEN_RENDER_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "set CORVALEN_RENDER_DIR to render";
+  const QString folder = corvalen::testing::render_folder();
+  if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
   RecordingDialogs dialogs;
   QApplication::setLayoutDirection(Qt::RightToLeft);
   {
