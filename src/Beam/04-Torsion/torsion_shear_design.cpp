@@ -79,23 +79,28 @@ Outcome<SectionDesign> design_section(const Inputs& in, const formulas::TorsionT
   return s;
 }
 
-TorsionPlotData plot_record(const Inputs& in, const ShearEnvelope& shear, const StirrupDesign& stirrups,
-                            const TorsionReach& reach, double Tu_max, double Tu_d, double Tu_final) {
+void complete_design(TorsionDesign& g, const Inputs& in) {
+  g.torsion_needed = g.Tu_d > kPhi * g.terms.Tth;
+  g.reach = torsion_reach(in, g.Tu_d, g.Tu_final);
+  g.steel = longitudinal_steel(in, g.terms, g.stirrups.At_over_S);
+}
+
+TorsionPlotData plot_record(const Inputs& in, const TorsionDesign& g) {
   TorsionPlotData p;
   p.Ln = in.Ln;
   p.d = in.d / 1000.0;
   p.ds = in.ds;
-  p.S = stirrups.S;
-  p.S2 = stirrups.S2;
-  p.X1 = reach.X1;
-  p.Vmax_L = shear.Vmax_L;
-  p.Vmax_R = shear.Vmax_R;
-  p.Vud_L = shear.Vud_L;
-  p.Vud_R = shear.Vud_R;
-  p.Vu_middle = shear.Vu_middle;
-  p.Tu_max = Tu_max;
-  p.Tu_d = Tu_d;
-  p.Tu_final = Tu_final;
+  p.S = g.stirrups.S;
+  p.S2 = g.stirrups.S2;
+  p.X1 = g.reach.X1;
+  p.Vmax_L = g.shear.Vmax_L;
+  p.Vmax_R = g.shear.Vmax_R;
+  p.Vud_L = g.shear.Vud_L;
+  p.Vud_R = g.shear.Vud_R;
+  p.Vu_middle = g.shear.Vu_middle;
+  p.Tu_max = g.Tu_max;
+  p.Tu_d = g.Tu_d;
+  p.Tu_final = g.Tu_final;
   return p;
 }
 

@@ -86,9 +86,24 @@ struct SectionDesign {
 Outcome<SectionDesign> design_section(const Inputs& in, const formulas::TorsionTerms& terms, double Vu_d,
                                       double Tu_d, const TextsTable& texts, Language language);
 
+// What both designs hold besides their own loads: the shear envelope, the section's torsion terms,
+// the torsion at the support (Tu_max, as plotted) and at d, the section, the torsion the design
+// leaves for the rest of the span (Tu_final), where the torsion falls to it and the longitudinal steel.
+struct TorsionDesign : SectionDesign {
+  ShearEnvelope shear;
+  formulas::TorsionTerms terms;
+  double Tu_max, Tu_d;
+  bool torsion_needed;  // Tu_d > Φ·Tth
+  double Tu_final;
+  TorsionReach reach;
+  LongitudinalSteel steel;
+};
+// Completes a design whose section and Tu_final are known: whether torsion design is needed, the
+// reach of the torsion and the longitudinal steel.
+void complete_design(TorsionDesign& g, const Inputs& in);
+
 // The plot record of a design.
-TorsionPlotData plot_record(const Inputs& in, const ShearEnvelope& shear, const StirrupDesign& stirrups,
-                            const TorsionReach& reach, double Tu_max, double Tu_d, double Tu_final);
+TorsionPlotData plot_record(const Inputs& in, const TorsionDesign& g);
 
 // A calculation's rows with the plot record its plots are drawn from.
 struct DesignRun {

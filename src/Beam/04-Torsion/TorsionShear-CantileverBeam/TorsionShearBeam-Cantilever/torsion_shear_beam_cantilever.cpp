@@ -27,6 +27,7 @@ Outcome<Design> design(const Inputs& in, Language language) {
     g.Wu = g.Wu_Slab + g.Wu_beam;
     g.Tu = g.Wu_Slab * 1.0;
     g.shear = shear_envelope(in, g.Wu, g.WL_Slab + g.WL_beam);
+    g.Tu_max = g.Tu * in.Ln / 2.0;
     g.Tu_d = g.Tu * in.Ln / 2.0 - g.Tu * d_m;
     if (!(g.Tu_d > 0.0)) return fail(t.text(language, "error_torsion_at_d"));
     g.terms = formulas::compute_torsion_terms(in.b, in.h, in.hf, in.Cover, in.ds, in.fc);
@@ -34,10 +35,8 @@ Outcome<Design> design(const Inputs& in, Language language) {
     if (!section) return section.failure();
     static_cast<SectionDesign&>(g) = section.value();
     g.Phi_Tth = kPhi * g.terms.Tth;
-    g.torsion_needed = g.Tu_d > g.Phi_Tth;
     g.Tu_final = kPhi * formulas::torsion_stirrup_capacity(g.terms, g.stirrups.At, double(g.stirrups.S2), in.fyt);
-    g.reach = torsion_reach(in, g.Tu_d, g.Tu_final);
-    g.steel = longitudinal_steel(in, g.terms, g.stirrups.At_over_S);
+    complete_design(g, in);
     return g;
   });
 }
@@ -89,7 +88,7 @@ Outcome<DesignRun> run(const Inputs& in, Language language) {
 }
 
 TorsionPlotData plot_data(const Design& g, const Inputs& in) {
-  return plot_record(in, g.shear, g.stirrups, g.reach, g.Tu * in.Ln / 2.0, g.Tu_d, g.Tu_final);
+  return plot_record(in, g);
 }
 
 }  // namespace corvalen::TorsionShearBeamCantilever

@@ -15,17 +15,10 @@ using torsion_shear::Inputs;
 
 inline constexpr int kRowCount = 54;
 
-// Vc, stress and stirrups come from the section design both torsion calculators share.
-struct Design : torsion_shear::SectionDesign {
+// The loads of the slab and the beam; the rest comes from the design both torsion calculators share.
+struct Design : torsion_shear::TorsionDesign {
   double Wd_Slab, WL_Slab, Wu_Slab, Wd_Beam, WL_beam, Wu_beam, Wu, Tu;
-  torsion_shear::ShearEnvelope shear;
-  double Tu_d;
-  formulas::TorsionTerms terms;
   double Phi_Tth;
-  bool torsion_needed;  // Tu_d > Φ·Tth
-  double Tu_final;
-  torsion_shear::TorsionReach reach;
-  torsion_shear::LongitudinalSteel steel;
 };
 
 const TextsTable& texts();

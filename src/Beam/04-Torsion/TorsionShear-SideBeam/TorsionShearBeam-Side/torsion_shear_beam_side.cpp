@@ -32,10 +32,8 @@ Outcome<Design> design(const Inputs& in, Language language) {
     Outcome<SectionDesign> section = design_section(in, g.terms, g.shear.Vu_d, g.Tu_d, t, language);
     if (!section) return section.failure();
     static_cast<SectionDesign&>(g) = section.value();
-    g.torsion_needed = g.Tu_d > kPhi * g.terms.Tth;
     g.Tu_final = kPhi * g.terms.Tth;
-    g.reach = torsion_reach(in, g.Tu_d, g.Tu_final);
-    g.steel = longitudinal_steel(in, g.terms, g.stirrups.At_over_S);
+    complete_design(g, in);
     return g;
   });
 }
@@ -86,7 +84,7 @@ Outcome<DesignRun> run(const Inputs& in, Language language) {
 }
 
 TorsionPlotData plot_data(const Design& g, const Inputs& in) {
-  return plot_record(in, g.shear, g.stirrups, g.reach, g.Tu_max, g.Tu_d, g.Tu_final);
+  return plot_record(in, g);
 }
 
 }  // namespace corvalen::TorsionShearBeamSide

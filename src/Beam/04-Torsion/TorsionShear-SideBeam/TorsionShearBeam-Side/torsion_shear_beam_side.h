@@ -15,16 +15,11 @@ using torsion_shear::Inputs;
 
 inline constexpr int kRowCount = 53;
 
-// Vc, stress and stirrups come from the section design both torsion calculators share.
-struct Design : torsion_shear::SectionDesign {
+// The loads of the half slab and the beam; the rest comes from the design both torsion calculators
+// share (here Tu_max = Tu_d and Tu_final = Φ·Tth).
+struct Design : torsion_shear::TorsionDesign {
   double Wd_Slab, WL_Slab, Wd_Beam, Wu, Tu;
-  torsion_shear::ShearEnvelope shear;
-  formulas::TorsionTerms terms;
-  double Phi_Tcr, Tu_d, Tu_max;
-  bool torsion_needed;  // Tu_d > Φ·Tth
-  double Tu_final;  // Φ·Tth
-  torsion_shear::TorsionReach reach;
-  torsion_shear::LongitudinalSteel steel;
+  double Phi_Tcr;
 };
 
 const TextsTable& texts();
