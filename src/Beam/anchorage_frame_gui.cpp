@@ -48,6 +48,11 @@ void AnchorageFrame::show_for_second_item(const QStringList& keys, int index) {
   update_calculate_button();
 }
 
+Outcome<std::vector<double>> AnchorageFrame::read_shown_numbers(const FrameInputs& inputs, QStringList keys) const {
+  if (!switched_.option_key.isEmpty() && inputs.option_index(switched_.option_key) == 1) keys += switched_.keys;
+  return read_numbers(inputs, keys);
+}
+
 Outcome<std::vector<double>> read_numbers(const FrameInputs& inputs, const QStringList& keys) {
   std::vector<double> values;
   values.reserve(keys.size());

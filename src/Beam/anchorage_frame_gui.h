@@ -31,6 +31,9 @@ class AnchorageFrame : public StandardFrame {
   // Shows the inputs of `keys` with their labels for index 1 of their option list, hides them
   // for any other index; hidden inputs keep their texts.
   void show_for_second_item(const QStringList& keys, int index);
+  // The fields of `keys`, then the switched inputs when their option list has its second item chosen,
+  // as numbers (see read_numbers).
+  Outcome<std::vector<double>> read_shown_numbers(const FrameInputs& inputs, QStringList keys) const;
 
  private:
   void apply_switch();

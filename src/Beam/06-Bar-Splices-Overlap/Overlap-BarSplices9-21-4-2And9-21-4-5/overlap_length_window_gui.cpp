@@ -25,9 +25,7 @@ Outcome<ResultSteps> OverlapLengthGUI::compute(const FrameInputs& in) {
   calc.length_type = in.option_index("length_type") == 1 ? LengthType::different : LengthType::equal;
   calc.splice_class = in.option_index("class") == 1 ? SpliceClass::B : SpliceClass::A;
   const bool different = calc.length_type == LengthType::different;
-  QStringList keys = {"fy", "db", "fc", "Ld", "Lcd"};
-  if (different) keys += kDiameterInputs;
-  const Outcome<std::vector<double>> numbers = anchorage::read_numbers(in, keys);
+  const Outcome<std::vector<double>> numbers = read_shown_numbers(in, {"fy", "db", "fc", "Ld", "Lcd"});
   if (!numbers) return numbers.failure();
   const std::vector<double>& v = numbers.value();
   calc.fy = v[0];

@@ -28,9 +28,7 @@ void DevelopmentLengthGUI::toggle_ktr_inputs(int index) { show_for_second_item(k
 Outcome<ResultSteps> DevelopmentLengthGUI::compute(const FrameInputs& in) {
   Inputs calc;
   calc.ktr_option = in.option_index("ktr_option") == 1 ? 1 : 0;
-  QStringList keys = {"fy", "db", "fc", "db_space", "db_cover"};
-  if (calc.ktr_option == 1) keys += kKtrInputs;
-  const Outcome<std::vector<double>> numbers = anchorage::read_numbers(in, keys);
+  const Outcome<std::vector<double>> numbers = read_shown_numbers(in, {"fy", "db", "fc", "db_space", "db_cover"});
   if (!numbers) return numbers.failure();
   const std::vector<double>& v = numbers.value();
   calc.fy = v[0];
