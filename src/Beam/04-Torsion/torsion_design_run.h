@@ -11,17 +11,14 @@ template <class Design>
 using DesignFn = Outcome<Design> (*)(const Inputs&, Language);
 template <class Design>
 using RowsFn = ResultSteps (*)(const Design&, const Inputs&, Language);
-template <class Design>
-using PlotFn = TorsionPlotData (*)(const Design&, const Inputs&);
 
 // The rows and the plot record of one calculation, or the failure to report.
 template <class Design>
-Outcome<DesignRun> design_run(DesignFn<Design> design, RowsFn<Design> rows, PlotFn<Design> plot,
-                              const Inputs& in, Language language) {
+Outcome<DesignRun> design_run(DesignFn<Design> design, RowsFn<Design> rows, const Inputs& in, Language language) {
   Outcome<Design> g = design(in, language);
   if (!g) return g.failure();
   return guarded_outcome([&]() -> Outcome<DesignRun> {
-    return DesignRun{rows(g.value(), in, language), plot(g.value(), in)};
+    return DesignRun{rows(g.value(), in, language), plot_data(g.value(), in)};
   });
 }
 

@@ -85,7 +85,7 @@ void complete_design(TorsionDesign& g, const Inputs& in) {
   g.steel = longitudinal_steel(in, g.terms, g.stirrups.At_over_S);
 }
 
-TorsionPlotData plot_record(const Inputs& in, const TorsionDesign& g) {
+TorsionPlotData plot_data(const TorsionDesign& g, const Inputs& in) {
   TorsionPlotData p;
   p.Ln = in.Ln;
   p.d = in.d / 1000.0;

@@ -103,7 +103,7 @@ struct TorsionDesign : SectionDesign {
 void complete_design(TorsionDesign& g, const Inputs& in);
 
 // The plot record of a design.
-TorsionPlotData plot_record(const Inputs& in, const TorsionDesign& g);
+TorsionPlotData plot_data(const TorsionDesign& design, const Inputs& in);
 
 // A calculation's rows with the plot record its plots are drawn from.
 struct DesignRun {

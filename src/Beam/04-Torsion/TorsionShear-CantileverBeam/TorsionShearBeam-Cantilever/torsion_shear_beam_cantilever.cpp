@@ -84,11 +84,7 @@ Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language) {
 }
 
 Outcome<DesignRun> run(const Inputs& in, Language language) {
-  return design_run<Design>(&design, &rows, &plot_data, in, language);
-}
-
-TorsionPlotData plot_data(const Design& g, const Inputs& in) {
-  return plot_record(in, g);
+  return design_run<Design>(&design, &rows, in, language);
 }
 
 }  // namespace corvalen::TorsionShearBeamCantilever

@@ -28,7 +28,8 @@ Outcome<Design> design(const Inputs& in, Language language);
 ResultSteps rows(const Design& design, const Inputs& in, Language language);
 Outcome<ResultSteps> calculate_loads(const Inputs& in, Language language);
 
-TorsionPlotData plot_data(const Design& design, const Inputs& in);
+// The plot record of a design.
+using torsion_shear::plot_data;
 // The rows and the plot record of one calculation, or the failure to report.
 Outcome<torsion_shear::DesignRun> run(const Inputs& in, Language language);
 
