@@ -14,6 +14,7 @@
 
 #include "frame/dialogs_gui.h"
 #include "frame/frame_texts.h"
+#include "frame/math_guard.h"
 #include "frame/result_rows.h"
 #include "frame/workbook.h"
 
@@ -207,6 +208,11 @@ void RebuildingFrame::calculate_button_pushed() {
                                              : Outcome<std::vector<ResultRow>>(fail("no computation"));
   if (!rows.ok()) {
     show_failure(rows.message());
+    return;
+  }
+  // The last guard before numbers reach the table, as in the standard frame.
+  if (shows_non_finite(rows.value())) {
+    show_failure(QString::fromUtf8(kMathRange));
     return;
   }
   show_rows(rows.value());
