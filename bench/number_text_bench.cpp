@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "frame/input_number.h"
-#include "frame/number_text.h"
+#include "base/input_number.h"
+#include "base/number_text.h"
 
 static void BM_FixedTwoDecimals(benchmark::State& state) {
   double x = 928.125;

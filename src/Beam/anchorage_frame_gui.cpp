@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "frame/frame_texts.h"
-#include "frame/option_factor.h"
+#include "base/option_factor.h"
 
 namespace corvalen::anchorage {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "frame/language.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/texts_table.h"
 
 // Texts shared by the development-length and lap-splice calculators: the seven result headers
 // and the bar and concrete labels; the frame gives the rest.

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "catalog/catalog.h"
-#include "frame/outcome.h"
+#include "base/outcome.h"
 
 namespace corvalen {
 

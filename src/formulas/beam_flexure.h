@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "frame/language.h"
+#include "base/language.h"
 
 // The flexural design formulas the beam calculators share. Units: MPa, mm, mm², N, N·mm.
 // They check nothing: callers guard their inputs (every one > 0) and report failures.

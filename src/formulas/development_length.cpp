@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "formulas/beam_flexure.h"
-#include "frame/math_guard.h"
+#include "base/math_guard.h"
 
 namespace corvalen::formulas {
 

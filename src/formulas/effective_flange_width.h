@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "frame/language.h"
+#include "base/language.h"
 
 // The effective width of the flange a slab forms on a T-beam. Lengths in mm.
 namespace corvalen::formulas {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/result_value.h"
+#include "base/result_value.h"
 
 // One-way shear of reinforced-concrete beams, shared by the shear and torsion calculators.
 // Units: fc, fy in MPa; b, d, spacings and diameters in mm; forces in kN; loads in kN/m; spans in m.

@@ -1,7 +1,7 @@
 #include "formulas/shear_check.h"
 
 #include "formulas/beam_flexure.h"
-#include "frame/math_guard.h"
+#include "base/math_guard.h"
 
 namespace corvalen::formulas {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formulas/shear.h"
-#include "frame/result_value.h"
+#include "base/result_value.h"
 
 // The check of a stirrup layout (n bars of ds at S) against a factored shear Vu at one section of a
 // rectangular beam, shared by the two shear-check calculators. Throws MathError (run it guarded).

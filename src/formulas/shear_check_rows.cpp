@@ -1,8 +1,8 @@
 #include "formulas/shear_check_rows.h"
 
-#include "frame/number_text.h"
-#include "frame/result_rows.h"
-#include "frame/text_pairs.h"
+#include "base/number_text.h"
+#include "base/result_rows.h"
+#include "base/text_pairs.h"
 
 namespace corvalen::formulas {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "formulas/shear_check.h"
-#include "frame/language.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // The result rows and texts the two shear-check calculators share: the fifteen rows from Vc to the
 // verdict, and the texts both windows show.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "formulas/shear.h"
-#include "frame/math_guard.h"
+#include "base/math_guard.h"
 
 namespace corvalen::formulas {
 

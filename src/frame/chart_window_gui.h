@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QRect>
 
-#include "frame/language.h"
+#include "base/language.h"
 #include "plot/figure.h"
 
 class QVBoxLayout;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "frame/language.h"
+#include "base/language.h"
 #include "plot/figure.h"
 
 class QHBoxLayout;

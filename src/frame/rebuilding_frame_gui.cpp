@@ -12,11 +12,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "frame/dialogs_gui.h"
+#include "base/dialogs_gui.h"
 #include "frame/frame_texts.h"
-#include "frame/math_guard.h"
-#include "frame/result_rows.h"
-#include "frame/workbook.h"
+#include "base/math_guard.h"
+#include "base/result_rows.h"
+#include "base/workbook.h"
 
 namespace corvalen {
 

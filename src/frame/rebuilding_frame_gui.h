@@ -18,10 +18,10 @@
 #include <optional>
 #include <vector>
 
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 class QComboBox;
 class QGridLayout;

@@ -15,10 +15,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "catalog/data_folder.h"
+#include "base/data_folder.h"
 #include "frame/frame_texts.h"
-#include "frame/math_guard.h"
-#include "frame/result_rows.h"
+#include "base/math_guard.h"
+#include "base/result_rows.h"
 #include "frame/standard_frame_style.h"
 
 namespace corvalen {

@@ -52,13 +52,13 @@
 #include <optional>
 #include <vector>
 
-#include "frame/dialogs_gui.h"
-#include "frame/frame_inputs.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
-#include "frame/workbook.h"
+#include "base/dialogs_gui.h"
+#include "base/frame_inputs.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
+#include "base/workbook.h"
 
 class QComboBox;
 class QGridLayout;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "frame/dialogs_gui.h"
+#include "base/dialogs_gui.h"
 #include "frame/icon_font_gui.h"
 #include "launcher/clickable_card_gui.h"
 #include "launcher/launcher_theme.h"

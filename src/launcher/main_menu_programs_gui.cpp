@@ -9,9 +9,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "catalog/data_folder.h"
+#include "base/data_folder.h"
 #include "catalog/program_window_gui.h"
-#include "frame/dialogs_gui.h"
+#include "base/dialogs_gui.h"
 #include "launcher/main_menu_gui.h"
 #include "launcher/main_menu_texts.h"
 #include "launcher/top_bar_gui.h"

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "frame/outcome.h"
+#include "base/outcome.h"
 #include "plot/figure.h"
 
 class QwtPlot;

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-#include "frame/outcome.h"
+#include "base/outcome.h"
 
 namespace corvalen::plot {
 

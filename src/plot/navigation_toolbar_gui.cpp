@@ -8,7 +8,7 @@
 #include <qwt_plot_panner.h>
 #include <qwt_plot_picker.h>
 
-#include "frame/dialogs_gui.h"
+#include "base/dialogs_gui.h"
 #include "plot/figure_canvas_gui.h"
 
 namespace corvalen::plot {

@@ -4,7 +4,7 @@
 #include "Beam/05-development-length/development-length-Ldc/development-length-Ldc-9-21-3-8-1/compression_development_length.h"
 #include "Beam/05-development-length/development-length-Ldh-Hook/development-length-Ldh-Hook-9-21-3-3/hook_development_length.h"
 #include "Beam/06-Bar-Splices-Overlap/Overlap-BarSplices9-21-4-2And9-21-4-5/overlap_length.h"
-#include "frame/option_factor.h"
+#include "base/option_factor.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "formulas/development_length.h"
-#include "frame/math_guard.h"
+#include "base/math_guard.h"
 
 using namespace corvalen;
 using namespace corvalen::formulas;

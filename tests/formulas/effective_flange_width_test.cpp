@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "formulas/effective_flange_width.h"
-#include "frame/number_text.h"
+#include "base/number_text.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;

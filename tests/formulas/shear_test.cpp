@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "formulas/shear.h"
-#include "frame/math_guard.h"
-#include "frame/result_value.h"
+#include "base/math_guard.h"
+#include "base/result_value.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;

@@ -2,7 +2,7 @@
 
 #include "formulas/shear.h"
 #include "formulas/torsion.h"
-#include "frame/math_guard.h"
+#include "base/math_guard.h"
 
 using namespace corvalen;
 using namespace corvalen::formulas;

@@ -2,7 +2,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "catalog/data_folder.h"
+#include "base/data_folder.h"
 
 using namespace corvalen;
 

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
-#include "frame/result_rows.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
+#include "base/result_rows.h"
 #include "frame/standard_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"

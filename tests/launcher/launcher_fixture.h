@@ -16,7 +16,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "catalog/data_folder.h"
+#include "base/data_folder.h"
 #include "catalog/data_folder_layout.h"
 #include "frame/app_fonts_gui.h"
 #include "launcher/clickable_card_gui.h"

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include "frame/result_row.h"
+#include "base/result_row.h"
 
 namespace corvalen::testing {
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "frame/dialogs_gui.h"
+#include "base/dialogs_gui.h"
 
 namespace corvalen::testing {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "frame/result_row.h"
+#include "base/result_row.h"
 
 namespace corvalen::testing {
 

@@ -2,7 +2,7 @@
 
 #include "Beam/04-Torsion/torsion_rows.h"
 #include "Beam/04-Torsion/torsion_shear_design.h"
-#include "frame/language.h"
+#include "base/language.h"
 
 // design_steps with the plot record the shear-and-torsion calculators draw from.
 namespace corvalen::torsion_shear {

@@ -1,6 +1,6 @@
 #include "Beam/04-Torsion/torsion_plots.h"
 
-#include "frame/number_text.h"
+#include "base/number_text.h"
 
 namespace corvalen::torsion_plots {
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "frame/language.h"
-#include "frame/math_guard.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/result_value.h"
+#include "base/language.h"
+#include "base/math_guard.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/result_value.h"
 
 // Row building shared by the torsion calculators.
 namespace corvalen::torsion_shear {

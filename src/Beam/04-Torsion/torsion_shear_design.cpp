@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "formulas/beam_flexure.h"
-#include "frame/math_guard.h"
+#include "base/math_guard.h"
 
 namespace corvalen::torsion_shear {
 

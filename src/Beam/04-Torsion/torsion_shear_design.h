@@ -5,10 +5,10 @@
 #include "Beam/04-Torsion/torsion_plot_data.h"
 #include "formulas/shear.h"
 #include "formulas/torsion.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // The design steps shared by the two shear-and-torsion beam calculators (a beam carrying a
 // cantilever slab, an edge beam under compatibility torsion): the shear envelope along the span,

@@ -4,8 +4,8 @@
 
 #include "Beam/04-Torsion/torsion_rows.h"
 #include "Beam/04-Torsion/torsion_shear_design.h"
-#include "frame/language.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/texts_table.h"
 
 // Result rows the two shear-and-torsion calculators show alike, group by group in table order.
 namespace corvalen::torsion_shear {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/language.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/texts_table.h"
 
 namespace corvalen::torsion_shear {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "frame/result_row.h"
+#include "base/result_row.h"
 
 // Cells of a torsion calculator's rows found by their Parameter text.
 struct TorsionTable {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "formulas/beam_flexure.h"
-#include "frame/math_guard.h"
-#include "frame/numbered_rows.h"
-#include "frame/number_text.h"
-#include "frame/result_value.h"
+#include "base/math_guard.h"
+#include "base/numbered_rows.h"
+#include "base/number_text.h"
+#include "base/result_value.h"
 
 namespace corvalen::BeamMomentCrack {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Uncracked transformed section of a singly reinforced rectangle: elastic stresses and curvature
 // under an applied moment, and the cracking moment.

@@ -2,7 +2,7 @@
 
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment.h"
 #include "catalog/window_registry_gui.h"
-#include "frame/frame_inputs.h"
+#include "base/frame_inputs.h"
 
 namespace corvalen::BeamMomentCrack {
 

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Tension steel of a simply supported rectangular beam under a uniform load, for an assumed Φ.
 namespace corvalen::BeamAsReq {

@@ -4,7 +4,7 @@
 
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel.h"
 #include "catalog/window_registry_gui.h"
-#include "frame/frame_inputs.h"
+#include "base/frame_inputs.h"
 
 namespace corvalen::BeamAsReq {
 

@@ -2,7 +2,7 @@
 
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel.h"
 #include "catalog/window_registry_gui.h"
-#include "frame/frame_inputs.h"
+#include "base/frame_inputs.h"
 
 namespace corvalen::MomentTopBotBars {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
-#include "frame/result_rows.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
+#include "base/result_rows.h"
 
 namespace corvalen::tshape {
 

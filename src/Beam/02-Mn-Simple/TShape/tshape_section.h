@@ -6,11 +6,11 @@
 
 #include "formulas/beam_flexure.h"
 #include "formulas/effective_flange_width.h"
-#include "frame/frame_inputs.h"
-#include "frame/language.h"
-#include "frame/number_reader.h"
-#include "frame/result_row.h"
-#include "frame/result_value.h"
+#include "base/frame_inputs.h"
+#include "base/language.h"
+#include "base/number_reader.h"
+#include "base/result_row.h"
+#include "base/result_value.h"
 
 // What the T-section moment and steel calculators share: the section inputs, their reading and
 // checks, the effective and web widths, and the first rows of their results.

@@ -1,7 +1,7 @@
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple.h"
 
 #include "formulas/shear_check_rows.h"
-#include "frame/math_guard.h"
+#include "base/math_guard.h"
 
 namespace corvalen::SHearSimple {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "formulas/shear_check.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Shear check of a stirrup layout under a typed factored shear Vu.
 namespace corvalen::SHearSimple {

@@ -6,7 +6,7 @@
 #include "Beam/04-Torsion/torsion_rows.h"
 #include "formulas/beam_flexure.h"
 #include "formulas/shear.h"
-#include "frame/number_text.h"
+#include "base/number_text.h"
 
 namespace corvalen::TorsionSimple {
 

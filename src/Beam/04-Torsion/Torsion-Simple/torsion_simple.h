@@ -1,10 +1,10 @@
 #pragma once
 
 #include "formulas/torsion.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Torsion check of a solid rectangular section with given closed stirrups and longitudinal bars:
 // section terms, thresholds, the strength the reinforcement provides and the dimensional stress limit.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Beam/anchorage_texts.h"
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
 
 namespace corvalen::OverlapBarSplices {
 

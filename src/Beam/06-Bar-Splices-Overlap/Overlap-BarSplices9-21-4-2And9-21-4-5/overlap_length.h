@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Lap splice lengths of deformed bars: Lst in tension by splice class, Lsc in compression by fy,
 // also for two bars of different diameters.

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "formulas/beam_flexure.h"
-#include "frame/input_number.h"
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
-#include "frame/result_rows.h"
+#include "base/input_number.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
+#include "base/result_rows.h"
 
 namespace corvalen::SectionICrackUnCrack {
 

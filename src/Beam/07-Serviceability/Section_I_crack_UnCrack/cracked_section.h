@@ -6,10 +6,10 @@
 #include <QString>
 #include <vector>
 
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 namespace corvalen::SectionICrackUnCrack {
 

@@ -7,8 +7,8 @@
 #include "catalog/window_registry_gui.h"
 #include "cracked_section.h"
 #include "frame/fullscreen_toggle_gui.h"
-#include "frame/input_number.h"
-#include "frame/modal_gui.h"
+#include "base/input_number.h"
+#include "base/modal_gui.h"
 
 namespace corvalen::SectionICrackUnCrack {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/number_text.h"
+#include "base/number_text.h"
 
 namespace corvalen::SectionICrackUnCrack {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment.h"
-#include "frame/number_text.h"
+#include "base/number_text.h"
 #include "support/finite_texts.h"
 #include "support/qt_printers.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel.h"
-#include "frame/number_text.h"
+#include "base/number_text.h"
 #include "support/finite_texts.h"
 #include "support/qt_printers.h"
 

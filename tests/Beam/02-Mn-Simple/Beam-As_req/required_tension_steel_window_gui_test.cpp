@@ -13,7 +13,7 @@
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel.h"
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel_window_gui.h"
 #include "catalog/window_registry_gui.h"
-#include "frame/texts_literals.h"
+#include "base/texts_literals.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"

@@ -5,7 +5,7 @@
 
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple.h"
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_example.h"
-#include "frame/result_rows.h"
+#include "base/result_rows.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_window_gui.h"
-#include "catalog/data_folder.h"
-#include "frame/texts_literals.h"
+#include "base/data_folder.h"
+#include "base/texts_literals.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"

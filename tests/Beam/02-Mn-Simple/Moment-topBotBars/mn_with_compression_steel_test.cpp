@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel.h"
-#include "frame/number_text.h"
+#include "base/number_text.h"
 #include "support/finite_texts.h"
 #include "support/qt_printers.h"
 

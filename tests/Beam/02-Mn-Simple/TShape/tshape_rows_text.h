@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "frame/result_row.h"
+#include "base/result_row.h"
 
 namespace corvalen::testing {
 

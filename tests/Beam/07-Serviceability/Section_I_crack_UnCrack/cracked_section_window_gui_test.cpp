@@ -14,7 +14,7 @@
 
 #include "Beam/07-Serviceability/Section_I_crack_UnCrack/cracked_section_window_gui.h"
 #include "catalog/window_registry_gui.h"
-#include "frame/modal_gui.h"
+#include "base/modal_gui.h"
 #include "plot/figure_canvas_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"

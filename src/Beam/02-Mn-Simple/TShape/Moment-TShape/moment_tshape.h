@@ -2,11 +2,11 @@
 
 #include "Beam/02-Mn-Simple/TShape/tshape_section.h"
 #include "formulas/beam_flexure.h"
-#include "frame/frame_inputs.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/frame_inputs.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // The nominal moment of a T-beam: the stress block over the effective flange width, and either the
 // rectangular section of width be (block within the flange) or the flange-and-web split.

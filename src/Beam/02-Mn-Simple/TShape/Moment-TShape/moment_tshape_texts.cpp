@@ -1,6 +1,6 @@
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
 #include "Beam/02-Mn-Simple/TShape/tshape_texts.h"
-#include "frame/texts_literals.h"
+#include "base/texts_literals.h"
 
 namespace corvalen::MomentTShape {
 

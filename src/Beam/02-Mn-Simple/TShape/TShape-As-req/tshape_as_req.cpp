@@ -1,9 +1,9 @@
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req.h"
 
-#include "frame/math_guard.h"
-#include "frame/number_reader.h"
-#include "frame/number_text.h"
-#include "frame/result_rows.h"
+#include "base/math_guard.h"
+#include "base/number_reader.h"
+#include "base/number_text.h"
+#include "base/result_rows.h"
 
 namespace corvalen::TShapeAsReq {
 

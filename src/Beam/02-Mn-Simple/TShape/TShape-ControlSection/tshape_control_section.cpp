@@ -1,8 +1,8 @@
 #include "Beam/02-Mn-Simple/TShape/TShape-ControlSection/tshape_control_section.h"
 
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
-#include "frame/result_rows.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
+#include "base/result_rows.h"
 
 namespace corvalen::TShapeControlSection {
 

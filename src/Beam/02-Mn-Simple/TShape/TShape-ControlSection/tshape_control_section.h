@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "formulas/effective_flange_width.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // The effective flange width of a T-beam: the four inputs and be with its clause.
 namespace corvalen::TShapeControlSection {

@@ -1,7 +1,7 @@
 #include "Beam/02-Mn-Simple/TShape/TShape-ControlSection/tshape_control_section.h"
 #include "Beam/02-Mn-Simple/TShape/tshape_texts.h"
-#include "frame/texts_literals.h"
-#include "frame/texts_parts.h"
+#include "base/texts_literals.h"
+#include "base/texts_parts.h"
 
 namespace corvalen::TShapeControlSection {
 

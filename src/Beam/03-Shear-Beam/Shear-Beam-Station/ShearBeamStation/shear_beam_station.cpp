@@ -2,9 +2,9 @@
 
 #include "formulas/shear.h"
 #include "formulas/shear_check_rows.h"
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
-#include "frame/result_value.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
+#include "base/result_value.h"
 
 namespace corvalen::ShearBeamStation {
 

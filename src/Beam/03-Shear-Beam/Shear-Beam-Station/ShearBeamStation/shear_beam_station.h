@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "formulas/shear_check.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Shear check of a stirrup layout at one section; Vu typed in or taken from a uniform load on a
 // simply supported span at the distance column width + free distance + d from the support.

@@ -1,6 +1,6 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
 #include "formulas/shear_check_rows.h"
-#include "frame/text_pairs.h"
+#include "base/text_pairs.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "formulas/beam_flexure.h"
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "formulas/shear.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/result_value.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/result_value.h"
+#include "base/texts_table.h"
 
 // Stirrup design of a simply supported beam under uniform dead and live loads: the factored shear
 // envelope, the spacing for the shear at d, the spacing checks, and the two stirrup regions of each

@@ -1,6 +1,6 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_plots.h"
 
-#include "frame/number_text.h"
+#include "base/number_text.h"
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
-#include "frame/number_text.h"
-#include "frame/result_rows.h"
+#include "base/number_text.h"
+#include "base/result_rows.h"
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 

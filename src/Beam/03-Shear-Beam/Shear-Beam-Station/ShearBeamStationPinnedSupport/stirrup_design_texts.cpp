@@ -1,5 +1,5 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
-#include "frame/text_pairs.h"
+#include "base/text_pairs.h"
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 

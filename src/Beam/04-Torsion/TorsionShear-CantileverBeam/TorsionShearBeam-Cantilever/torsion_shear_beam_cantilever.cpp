@@ -5,8 +5,8 @@
 #include "Beam/04-Torsion/torsion_design_run.h"
 #include "Beam/04-Torsion/torsion_shear_rows.h"
 #include "formulas/beam_flexure.h"
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
 
 namespace corvalen::TorsionShearBeamCantilever {
 

@@ -2,10 +2,10 @@
 
 #include "Beam/04-Torsion/torsion_plot_data.h"
 #include "Beam/04-Torsion/torsion_shear_design.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Shear and equilibrium torsion of a beam carrying a cantilever slab: stirrups for shear plus
 // torsion, the length over which the close spacing is needed, and the longitudinal torsion steel.

@@ -2,10 +2,10 @@
 
 #include "Beam/04-Torsion/torsion_plot_data.h"
 #include "Beam/04-Torsion/torsion_shear_design.h"
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Shear and compatibility torsion of an edge beam carrying half a side slab: the design torsion at d
 // is the reduced cracking torsion Φ·Tcr of the section, falling to zero at mid-span.

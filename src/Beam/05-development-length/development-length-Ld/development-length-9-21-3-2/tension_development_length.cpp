@@ -2,10 +2,10 @@
 
 #include "Beam/anchorage_texts.h"
 #include "formulas/development_length.h"
-#include "frame/math_guard.h"
-#include "frame/number_text.h"
-#include "frame/option_factor.h"
-#include "frame/result_value.h"
+#include "base/math_guard.h"
+#include "base/number_text.h"
+#include "base/option_factor.h"
+#include "base/result_value.h"
 
 namespace corvalen::DevelopmentLength_9_21_3_2 {
 

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Development length Ld of a straight deformed bar in tension, with its ten design steps.
 namespace corvalen::DevelopmentLength_9_21_3_2 {

@@ -3,10 +3,10 @@
 #include <QString>
 #include <optional>
 
-#include "frame/language.h"
-#include "frame/outcome.h"
-#include "frame/result_row.h"
-#include "frame/texts_table.h"
+#include "base/language.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
+#include "base/texts_table.h"
 
 // Development length Ldh of a hooked deformed bar in tension, with the minimum inside bend
 // diameter and the straight extension of its hook.

@@ -4,7 +4,7 @@
 
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape_window_gui.h"
 #include "catalog/window_registry_gui.h"
-#include "frame/texts_literals.h"
+#include "base/texts_literals.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 

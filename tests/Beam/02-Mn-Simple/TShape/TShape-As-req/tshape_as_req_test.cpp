@@ -2,7 +2,7 @@
 
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req.h"
 #include "Beam/02-Mn-Simple/TShape/tshape_rows_text.h"
-#include "frame/texts_literals.h"
+#include "base/texts_literals.h"
 #include "support/finite_texts.h"
 #include "support/qt_printers.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
-#include "frame/input_number.h"
-#include "frame/number_text.h"
-#include "frame/result_value.h"
+#include "base/input_number.h"
+#include "base/number_text.h"
+#include "base/result_value.h"
 
 using namespace corvalen;
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "frame/texts_table.h"
+#include "base/texts_table.h"
 
 namespace corvalen {
 

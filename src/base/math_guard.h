@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "frame/outcome.h"
+#include "base/outcome.h"
 
 namespace corvalen {
 
@@ -34,6 +34,21 @@ inline double checked_sqrt(double x) {
 inline double checked_finite(double x) {
   if (!std::isfinite(x)) throw MathError(kMathRange);
   return x;
+}
+
+// A computed double turned into a whole number (a bar count, a number of stations): a value that
+// is not finite or lies outside the range of long long is a "math range error", never a wrapped
+// or undefined conversion.
+inline long long checked_whole(double x) {
+  // 2^63 is exactly representable; every double below it converts without overflow.
+  constexpr double limit = 9223372036854775808.0;
+  if (!std::isfinite(x) || x >= limit || x < -limit) throw MathError(kMathRange);
+  return static_cast<long long>(x);
+}
+
+inline int checked_int(double x) {
+  if (!std::isfinite(x) || x >= 2147483648.0 || x < -2147483648.0) throw MathError(kMathRange);
+  return static_cast<int>(x);
 }
 
 template <class F>

@@ -1,4 +1,4 @@
-#include "frame/result_rows.h"
+#include "base/result_rows.h"
 
 #include <QRegularExpression>
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "frame/number_text.h"
-#include "frame/result_rows.h"
+#include "base/number_text.h"
+#include "base/result_rows.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;

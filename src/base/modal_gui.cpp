@@ -1,4 +1,4 @@
-#include "frame/modal_gui.h"
+#include "base/modal_gui.h"
 
 #include <QDialog>
 

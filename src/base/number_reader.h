@@ -3,9 +3,9 @@
 #include <QString>
 #include <optional>
 
-#include "frame/frame_inputs.h"
-#include "frame/number_text.h"
-#include "frame/outcome.h"
+#include "base/frame_inputs.h"
+#include "base/number_text.h"
+#include "base/outcome.h"
 
 namespace corvalen {
 

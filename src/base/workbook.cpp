@@ -1,4 +1,4 @@
-#include "frame/workbook.h"
+#include "base/workbook.h"
 
 #include <QFile>
 #include <QFileInfo>

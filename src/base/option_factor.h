@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "frame/input_number.h"
-#include "frame/outcome.h"
+#include "base/input_number.h"
+#include "base/outcome.h"
 
 namespace corvalen {
 

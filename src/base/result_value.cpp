@@ -1,6 +1,6 @@
-#include "frame/result_value.h"
+#include "base/result_value.h"
 
-#include "frame/number_text.h"
+#include "base/number_text.h"
 
 namespace corvalen {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "frame/workbook.h"
+#include "base/workbook.h"
 #include "support/qt_printers.h"
 #include "support/xlsx_reader.h"
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <utility>
 
-#include "frame/result_row.h"
-#include "frame/result_value.h"
+#include "base/result_row.h"
+#include "base/result_value.h"
 
 namespace corvalen {
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "frame/texts_table.h"
+#include "base/texts_table.h"
 
 namespace corvalen {
 

@@ -1,4 +1,4 @@
-#include "catalog/data_folder.h"
+#include "base/data_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

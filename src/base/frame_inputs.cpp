@@ -1,4 +1,4 @@
-#include "frame/frame_inputs.h"
+#include "base/frame_inputs.h"
 
 namespace corvalen {
 

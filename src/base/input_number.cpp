@@ -1,4 +1,4 @@
-#include "frame/input_number.h"
+#include "base/input_number.h"
 
 #include <clocale>
 #include <cmath>

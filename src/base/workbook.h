@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "frame/outcome.h"
-#include "frame/result_row.h"
+#include "base/outcome.h"
+#include "base/result_row.h"
 
 namespace corvalen {
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <map>
 
-#include "frame/input_number.h"
-#include "frame/language.h"
+#include "base/input_number.h"
+#include "base/language.h"
 
 namespace corvalen {
 

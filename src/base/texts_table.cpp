@@ -1,4 +1,4 @@
-#include "frame/texts_table.h"
+#include "base/texts_table.h"
 
 namespace corvalen {
 

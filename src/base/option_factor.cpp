@@ -1,4 +1,4 @@
-#include "frame/option_factor.h"
+#include "base/option_factor.h"
 
 namespace corvalen {
 

@@ -1,4 +1,4 @@
-#include "frame/number_text.h"
+#include "base/number_text.h"
 
 #include <cmath>
 

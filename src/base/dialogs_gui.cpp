@@ -1,4 +1,4 @@
-#include "frame/dialogs_gui.h"
+#include "base/dialogs_gui.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 #include <map>
 #include <variant>
 
-#include "frame/language.h"
+#include "base/language.h"
 
 namespace corvalen {
 

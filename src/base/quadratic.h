@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+namespace corvalen {
+
+// The real roots of A·x² + B·x + C = 0, the smaller first.
+struct QuadraticRoots {
+  double low = 0;
+  double high = 0;
+};
+
+// Solved in the cancellation-free form q = −(B + sign(B)·√(B² − 4AC))/2, roots q/A and C/q, so a
+// small root next to a large one keeps its digits. No real root (a negative discriminant, or
+// A = B = 0), or a discriminant that overflows: nullopt. With A = 0 the single root −C/B is both.
+std::optional<QuadraticRoots> solve_quadratic(double A, double B, double C);
+
+}  // namespace corvalen
