@@ -6,7 +6,7 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/corvalen-ccache}"
 export CCACHE_BASEDIR="$here"
 export CCACHE_NOHASHDIR=1
 build="${CORVALEN_BUILD_DIR:-$here/build}"
-jobs="$(nproc)"
+jobs="${CORVALEN_JOBS:-$(nproc)}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
