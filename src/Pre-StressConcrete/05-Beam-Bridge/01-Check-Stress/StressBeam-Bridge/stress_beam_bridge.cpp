@@ -130,6 +130,12 @@ std::vector<Station> stations(const Inputs& in, const Section& s, const General&
   return out;
 }
 
+// The limits are shown beside the stresses; each must be a finite number.
+AllowableStresses finite_limits(const AllowableStresses& a) {
+  for (double limit : {a.cs, a.csus, a.ts, a.ti_initial, a.ti_other, a.ci_initial, a.ci_other}) checked_finite(limit);
+  return a;
+}
+
 bool harping_too_long(const Inputs& in) { return in.profile == Profile::two_line && in.L1 >= in.L / 2; }
 
 }  // namespace
@@ -191,7 +197,7 @@ Outcome<Result> calculate(const Inputs& in, Language language) {
   if (harping_too_long(in)) return fail(message(language, "error_L1_invalid"));
   Outcome<Result> outcome = guarded([&] {
     const AllowableStresses automatic = automatic_allowables(in.fc, in.fci);
-    const AllowableStresses& allow = in.limits == StressLimits::manual ? in.manual : automatic;
+    const AllowableStresses allow = finite_limits(in.limits == StressLimits::manual ? in.manual : automatic);
     Result r;
     r.section = section_properties(in);
     r.general = general_values(in, r.section);
