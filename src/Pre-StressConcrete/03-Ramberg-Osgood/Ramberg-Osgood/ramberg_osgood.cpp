@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Pre-StressConcrete/card_frame_texts.h"
+#include "Pre-StressConcrete/card_frame_common.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -37,11 +37,7 @@ double absolute_error_percent(double fp, double linear) {
 
 Outcome<Inputs> read_inputs(const FrameInputs& fields, Language language) {
   Inputs in;
-  bool readable = true;
-  auto read = [&](const char* key, double& into) {
-    if (const auto value = card_frame::read_number(fields, QString::fromLatin1(key))) into = *value;
-    else readable = false;
-  };
+  card_frame::FieldReader read(fields);
   read("fpu", in.fpu);
   read("Ep", in.Ep);
   read("A_lr", in.lr.A);
@@ -50,7 +46,7 @@ Outcome<Inputs> read_inputs(const FrameInputs& fields, Language language) {
   read("A_sr", in.sr.A);
   read("B_sr", in.sr.B);
   read("C_sr", in.sr.C);
-  if (!readable) return fail(texts().text(language, QStringLiteral("error_invalid_input")));
+  if (!read.ok()) return fail(texts().text(language, QStringLiteral("error_invalid_input")));
   return in;
 }
 
@@ -74,9 +70,7 @@ Outcome<Curves> calculate(const Inputs& in, Language /*language*/) {
 }
 
 ResultsTableData table(const Curves& c, Language language) {
-  ResultsTableData t;
-  t.headers = texts().list(language, QStringLiteral("table_headers"));
-  t.data.reserve(c.strain.size());
+  ResultsTableData t = card_frame::table_head(texts().list(language, QStringLiteral("table_headers")), c.strain.size());
   for (std::size_t i = 0; i < c.strain.size(); ++i)
     t.data.push_back({fixed(c.strain[i], 4), fixed(c.stress_lr[i]), fixed(c.error_lr[i]), fixed(c.stress_sr[i]),
                       fixed(c.error_sr[i])});
@@ -84,10 +78,8 @@ ResultsTableData table(const Curves& c, Language language) {
 }
 
 WorkbookSheet export_sheet(const Curves& c, Language language) {
-  WorkbookSheet sheet;
-  sheet.headers = texts().list(language, QStringLiteral("table_headers"));
-  sheet.right_to_left = language == Language::fa;
-  sheet.rows.reserve(c.strain.size());
+  WorkbookSheet sheet =
+      card_frame::sheet_head(texts().list(language, QStringLiteral("table_headers")), language, c.strain.size());
   for (std::size_t i = 0; i < c.strain.size(); ++i)
     sheet.rows.push_back({c.strain[i], c.stress_lr[i], c.error_lr[i], c.stress_sr[i], c.error_sr[i]});
   return sheet;

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "Pre-StressConcrete/card_frame_texts.h"
+#include "Pre-StressConcrete/card_frame_common.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -102,9 +102,7 @@ Outcome<Relaxation> calculate(const Inputs& in, Language language) {
 }
 
 ResultsTableData table(const Relaxation& r, Language language) {
-  ResultsTableData t;
-  t.headers = texts().list(language, QStringLiteral("table_headers"));
-  t.data.reserve(r.rows.size());
+  ResultsTableData t = card_frame::table_head(texts().list(language, QStringLiteral("table_headers")), r.rows.size());
   for (const YearRow& y : r.rows)
     t.data.push_back({whole(y.year), fixed(y.hours, 0), fixed(y.fp_LR), fixed(y.fp_SR), fixed(y.Ep_eff_LR),
                       fixed(y.Ep_eff_SR), fixed(y.ratio_LR, 3), fixed(y.ratio_SR, 3)});
@@ -112,10 +110,8 @@ ResultsTableData table(const Relaxation& r, Language language) {
 }
 
 WorkbookSheet export_sheet(const Relaxation& r, Language language) {
-  WorkbookSheet sheet;
-  sheet.headers = texts().list(language, QStringLiteral("table_headers"));
-  sheet.right_to_left = language == Language::fa;
-  sheet.rows.reserve(r.rows.size());
+  WorkbookSheet sheet =
+      card_frame::sheet_head(texts().list(language, QStringLiteral("table_headers")), language, r.rows.size());
   for (const YearRow& y : r.rows)
     sheet.rows.push_back({static_cast<double>(y.year), y.hours, y.fp_LR, y.fp_SR, y.Ep_eff_LR, y.Ep_eff_SR,
                           y.ratio_LR, y.ratio_SR});

@@ -5,6 +5,7 @@
 
 #include "Pre-StressConcrete/03-Ramberg-Osgood/Ramberg-Osgood/ramberg_osgood.h"
 #include "base/number_text.h"
+#include "support/texts_cases.h"
 #include "support/qt_printers.h"
 #include "support/xlsx_reader.h"
 
@@ -159,12 +160,7 @@ TEST(RambergOsgood, ExportHoldsFullPrecisionUnderTheExportLanguageHeaders) {
 
 TEST(RambergOsgood, TextsOfTheWindowInBothLanguages) {
   const TextsTable& t = texts();
-  EXPECT_TRUE(t.unmatched_keys().isEmpty()) << t.unmatched_keys().join(", ").toStdString();
-  const struct {
-    const char* key;
-    const char* fa;
-    const char* en;
-  } cases[] = {
+  corvalen::testing::expect_texts(t, {
       {"window_title", "محاسبه تنش-کرنش فولاد (Ramberg-Osgood)", "Steel Stress-Strain Calculator (Ramberg-Osgood)"},
       {"tab_inputs", "ورودی\u200cها و تنظیمات", "Inputs & Settings"},
       {"group_sr", "پارامترهای Stress-Relieved (SR) - تنش\u200cزدایی شده", "Stress-Relieved (SR) Parameters"},
@@ -173,11 +169,7 @@ TEST(RambergOsgood, TextsOfTheWindowInBothLanguages) {
       {"results_label", "جدول نتایج:", "Results Table:"},
       {"success_save", "فایل با موفقیت ذخیره شد.", "File saved successfully."},
       {"language_label", "زبان (Language):", "Language:"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(t.text(Language::fa, c.key), u(c.fa)) << c.key;
-    EXPECT_EQ(t.text(Language::en, c.key), u(c.en)) << c.key;
-  }
+  });
   EXPECT_EQ(t.list(Language::fa, "language_combo"), QStringList({u("فارسی"), "English"}));
   EXPECT_EQ(t.list(Language::en, "language_combo"), QStringList({"English", u("فارسی")}));
 }

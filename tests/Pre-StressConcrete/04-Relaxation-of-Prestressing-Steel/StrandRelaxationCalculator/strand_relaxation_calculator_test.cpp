@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Pre-StressConcrete/04-Relaxation-of-Prestressing-Steel/StrandRelaxationCalculator/strand_relaxation_calculator.h"
+#include "support/texts_cases.h"
 #include "support/qt_printers.h"
 #include "support/xlsx_reader.h"
 
@@ -170,12 +171,7 @@ TEST(StrandRelaxation, ExportHoldsWholeYearsAndHoursAndFullPrecision) {
 
 TEST(StrandRelaxation, TextsOfTheWindowInBothLanguages) {
   const TextsTable& t = texts();
-  EXPECT_TRUE(t.unmatched_keys().isEmpty()) << t.unmatched_keys().join(", ").toStdString();
-  const struct {
-    const char* key;
-    const char* fa;
-    const char* en;
-  } cases[] = {
+  corvalen::testing::expect_texts(t, {
       {"window_title", "محاسبه وادادگی استرندها (Creep/Relaxation)", "Strand Creep and Relaxation Calculator"},
       {"group_general", "مشخصات عمومی استرند و زمان", "Strand and Time Properties"},
       {"duration_label", "مدت بررسی (سال):", "Study Duration (Years):"},
@@ -183,10 +179,6 @@ TEST(StrandRelaxation, TextsOfTheWindowInBothLanguages) {
       {"results_label", "جدول نتایج وادادگی:", "Relaxation Results Table:"},
       {"error_invalid_input", "لطفاً تمام ورودی\u200cها را با اعداد معتبر پر کنید.",
        "Please fill all inputs with valid numbers."},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(t.text(Language::fa, c.key), u(c.fa)) << c.key;
-    EXPECT_EQ(t.text(Language::en, c.key), u(c.en)) << c.key;
-  }
+  });
   EXPECT_EQ(t.list(Language::en, "table_headers").size(), 8);
 }

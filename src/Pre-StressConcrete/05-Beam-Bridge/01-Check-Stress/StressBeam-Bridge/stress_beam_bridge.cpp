@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Pre-StressConcrete/card_frame_texts.h"
+#include "Pre-StressConcrete/card_frame_common.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -161,11 +161,7 @@ Outcome<double> calculate_eccentricity(double x_mm, const ProfileData& profile) 
 
 Outcome<Inputs> read_inputs(const FrameInputs& fields, Language language) {
   Inputs in;
-  bool readable = true;
-  auto read = [&](const char* key, double& into) {
-    if (const auto value = card_frame::read_number(fields, QString::fromLatin1(key))) into = *value;
-    else readable = false;
-  };
+  card_frame::FieldReader read(fields);
   for (const auto& [key, into] : {std::pair<const char*, double*>{"btf", &in.btf}, {"ttf", &in.ttf}, {"Hw", &in.Hw},
                                   {"tw", &in.tw}, {"bbf", &in.bbf}, {"tbf", &in.tbf}, {"gamma_c", &in.gamma_c},
                                   {"fc", &in.fc}, {"fci", &in.fci}, {"eta", &in.eta}, {"L", &in.L},
@@ -175,7 +171,7 @@ Outcome<Inputs> read_inputs(const FrameInputs& fields, Language language) {
     read(key, *into);
   in.profile = fields.option_index(QStringLiteral("profile_type")) == 1 ? Profile::two_line : Profile::parabolic;
   read("L1", in.L1);
-  if (!readable) return fail(message(language, "error_invalid_input"));
+  if (!read.ok()) return fail(message(language, "error_invalid_input"));
   if (harping_too_long(in)) return fail(message(language, "error_L1_invalid"));
   read("yield_factor", in.yield_factor);
   const QString manual_item = texts().list(language, QStringLiteral("stress_limits_combo")).value(1);
@@ -189,7 +185,7 @@ Outcome<Inputs> read_inputs(const FrameInputs& fields, Language language) {
           {"sigma_all_ci_initial", &m.ci_initial}, {"sigma_all_ci_other", &m.ci_other}})
       read(key, *into);
   }
-  if (!readable) return fail(message(language, "error_invalid_input"));
+  if (!read.ok()) return fail(message(language, "error_invalid_input"));
   return in;
 }
 

@@ -31,6 +31,15 @@ void frame_section(plot::Axes& axes, const Geometry& g) {
   axes.equal_aspect = true;
 }
 
+plot::PatchStyle outline_style(const char* fill, double edge_width, double alpha) {
+  plot::PatchStyle style;
+  style.fill = plot::named_color(QString::fromLatin1(fill));
+  style.edge = plot::named_color(QStringLiteral("#374151"));
+  style.edge_width = edge_width;
+  style.alpha = alpha;
+  return style;
+}
+
 // The facility's colour cycle, which the stress lines take in order.
 const QColor kCycle[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c)};
 
@@ -61,16 +70,6 @@ QString chart_window_title(ChartKind kind, Language language) {
   return text(language, "profile_window_title");
 }
 
-WindowGeometry chart_window_geometry(ChartKind kind) {
-  switch (kind) {
-    case ChartKind::section: return {150, 150, 700, 700};
-    case ChartKind::strand_section: return {150, 150, 750, 850};
-    case ChartKind::stresses: return {150, 150, 900, 800};
-    case ChartKind::strand_profile: break;
-  }
-  return {150, 150, 1000, 600};
-}
-
 std::vector<QPointF> section_outline(const Geometry& g) {
   const double web_top = g.tbf + g.Hw, top = web_top + g.ttf;
   return {{-g.bbf / 2, 0},        {g.bbf / 2, 0},        {g.bbf / 2, g.tbf},    {g.tw / 2, g.tbf},
@@ -87,12 +86,7 @@ SectionView section_view(const Geometry& g) {
 plot::Figure section_figure(const Geometry& g, Language language) {
   plot::Figure figure(8.0, 8.0, 100.0);
   plot::Axes& axes = figure.add_axes();
-  plot::PatchStyle style;
-  style.fill = plot::named_color(QStringLiteral("#9CA3AF"));
-  style.edge = plot::named_color(QStringLiteral("#374151"));
-  style.edge_width = 2.0;
-  style.alpha = 0.8;
-  axes.polygon(section_outline(g), style);
+  axes.polygon(section_outline(g), outline_style("#9CA3AF", 2.0, 0.8));
   frame_section(axes, g);
   axes.set_title(text(language, "section_plot_title"), 14.0, true);
   chart_window::show_grid(axes, plot::LineStyle::dashed, 0.5);
@@ -126,12 +120,7 @@ QString strand_position_info(const StrandPosition& p) {
 plot::Figure strand_position_figure(const Geometry& g, const StrandPosition& p) {
   plot::Figure figure(8.0, 8.0, 100.0);
   plot::Axes& axes = figure.add_axes();
-  plot::PatchStyle outline;
-  outline.fill = plot::named_color(QStringLiteral("#E5E7EB"));
-  outline.edge = plot::named_color(QStringLiteral("#374151"));
-  outline.edge_width = 1.5;
-  outline.alpha = 0.5;
-  axes.polygon(section_outline(g), outline);
+  axes.polygon(section_outline(g), outline_style("#E5E7EB", 1.5, 0.5));
   axes.axhline(g.Yo, plot::Stroke{plot::named_color(QStringLiteral("#EF4444")), 1.5, plot::LineStyle::dash_dot, 1.0},
                QStringLiteral("Neutral Axis (CGC)"));
   plot::PatchStyle strand;

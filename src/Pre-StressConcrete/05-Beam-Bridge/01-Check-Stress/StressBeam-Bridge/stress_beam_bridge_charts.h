@@ -16,12 +16,8 @@ namespace corvalen::StressBeamBridge {
 
 enum class ChartKind { section, strand_section, stresses, strand_profile };
 
-// The window's title in a language, and its size in pixels.
+// The window's title in a language.
 QString chart_window_title(ChartKind kind, Language language);
-struct WindowGeometry {
-  int x, y, width, height;
-};
-WindowGeometry chart_window_geometry(ChartKind kind);
 
 // The section's twelve corners (mm), symmetric about x = 0, from the bottom left; the zeros of a
 // T-section or a rectangle collapse the missing parts.

@@ -202,23 +202,18 @@ TEST(StressBeamBridgeCharts, StrandProfileBetweenBottomAndTop) {
   }
 }
 
-TEST(StressBeamBridgeCharts, WindowTitlesAndSizes) {
+TEST(StressBeamBridgeCharts, WindowTitles) {
   const struct {
     ChartKind kind;
     const char *fa, *en;
-    int width, height;
   } cases[] = {
-      {ChartKind::section, "نمای مقطع تیر (Cross-Section View)", "I-Beam Cross-Section View", 700, 700},
-      {ChartKind::strand_section, "موقعیت کابل در مقطع (Strand Position)", "Strand Position in Section", 750, 850},
-      {ChartKind::stresses, "نمودارهای تنش (Stress Charts)", "Stress Charts", 900, 800},
-      {ChartKind::strand_profile, "پروفیل طولی کابل (Strand Profile)", "Longitudinal Strand Profile", 1000, 600},
+      {ChartKind::section, "نمای مقطع تیر (Cross-Section View)", "I-Beam Cross-Section View"},
+      {ChartKind::strand_section, "موقعیت کابل در مقطع (Strand Position)", "Strand Position in Section"},
+      {ChartKind::stresses, "نمودارهای تنش (Stress Charts)", "Stress Charts"},
+      {ChartKind::strand_profile, "پروفیل طولی کابل (Strand Profile)", "Longitudinal Strand Profile"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(chart_window_title(c.kind, Language::fa), u(c.fa));
     EXPECT_EQ(chart_window_title(c.kind, Language::en), u(c.en));
-    const WindowGeometry g = chart_window_geometry(c.kind);
-    EXPECT_EQ(g.x, 150);
-    EXPECT_EQ(g.width, c.width);
-    EXPECT_EQ(g.height, c.height);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "Pre-StressConcrete/05-Beam-Bridge/01-Check-Stress/StressBeam-Bridge/stress_beam_bridge.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/01-Check-Stress/StressBeam-Bridge/stress_beam_bridge_tables.h"
+#include "support/texts_cases.h"
 #include "support/qt_printers.h"
 #include "support/xlsx_reader.h"
 
@@ -142,12 +143,7 @@ TEST(StressBeamBridgeReading, GeneralTableAndWorkbookInTheExportLanguage) {
 
 TEST(StressBeamBridgeReading, TextsOfTheWindowInBothLanguages) {
   const TextsTable& t = texts();
-  EXPECT_TRUE(t.unmatched_keys().isEmpty()) << t.unmatched_keys().join(", ").toStdString();
-  const struct {
-    const char* key;
-    const char* fa;
-    const char* en;
-  } cases[] = {
+  corvalen::testing::expect_texts(t, {
       {"window_title", "تحلیل تیر بتنی پیش\u200cتنیده (I-Beam Analysis)", "Prestressed I-Beam Analysis"},
       {"tab_analysis", "تحلیل در طول تیر (Analysis Along Beam)", "Analysis Along Beam"},
       {"gamma_c_label", "وزن مخصوص بتن (ɣc) [kN/m³]:", "Concrete Density (ɣc) [kN/m³]:"},
@@ -157,11 +153,7 @@ TEST(StressBeamBridgeReading, TextsOfTheWindowInBothLanguages) {
       {"strand_section_button", "نمایش مقطع و کابل در طول تیر", "Show Section & Strand at X"},
       {"export_button", "خروجی اکسل نتایج", "Export to Excel"},
       {"strand_guide_title", "راهنمای انتخاب استرند (Strand Guide)", "Strand Guide"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(t.text(Language::fa, c.key), u(c.fa)) << c.key;
-    EXPECT_EQ(t.text(Language::en, c.key), u(c.en)) << c.key;
-  }
+  });
   EXPECT_EQ(t.list(Language::fa, "section_type_combo"), QStringList({u("I شکل"), u("T شکل"), u("مستطیلی")}));
   EXPECT_EQ(t.list(Language::en, "profile_type_combo"), QStringList({"Parabolic", "Two-Line (Harped)"}));
 }

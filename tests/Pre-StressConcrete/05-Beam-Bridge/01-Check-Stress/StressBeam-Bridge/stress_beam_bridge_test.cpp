@@ -100,7 +100,8 @@ TEST(StressBeamBridge, StationsRunToTheLastMultipleOf500NotBeyondMidSpan) {
   const struct {
     double L;
     std::size_t count;
-  } cases[] = {{20.0, 21}, {20.3, 21}, {20.6, 21}, {21.0, 22}, {0.4, 1}, {-20.0, 0}};
+  } cases[] = {{20.0, 21}, {20.3, 21}, {20.6, 21}, {21.0, 22}, {0.4, 1}, {-20.0, 0}, {-1.0, 0},
+               {-0.4, 1}};  // the whole part of -0.4 is 0: the formula keeps one station
   for (const auto& c : cases) {
     Inputs in;
     in.L = c.L;
