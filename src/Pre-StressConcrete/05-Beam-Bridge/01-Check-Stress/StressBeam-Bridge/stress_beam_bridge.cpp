@@ -55,15 +55,15 @@ Section section_properties(const Inputs& in) {
 // transfer limits away from the support; 1000 turns MPa into kN/m².
 void required_moduli(const Inputs& in, General& g) {
   const double root_fc = checked_sqrt(in.fc), root_fci = checked_sqrt(in.fci);
-  const double long_term_self_weight = (1 - in.eta) * g.M_min;
+  const double self_weight_left_by_losses = (1 - in.eta) * g.M_min;
   const double Zt_min1 =
-      checked_div(g.M_DL + long_term_self_weight, (0.6 * in.fc - in.eta * (-0.25 * root_fci)) * 1000);
+      checked_div(g.M_DL + self_weight_left_by_losses, (0.6 * in.fc - in.eta * (-0.25 * root_fci)) * 1000);
   const double Zt_min2 =
-      checked_div(g.Msus + long_term_self_weight, 0.45 * in.fc * 1000 - in.eta * (-0.25 * root_fci * 1000));
+      checked_div(g.Msus + self_weight_left_by_losses, 0.45 * in.fc * 1000 - in.eta * (-0.25 * root_fci * 1000));
   g.Zt_req = Zt_min1 > Zt_min2 ? Zt_min1 : Zt_min2;
   double bottom = 0.62 * root_fc * 1000 + in.eta * 0.6 * in.fci * 1000;
   if (std::fabs(bottom) < 1e-05) bottom = 1;
-  g.Zb_req = checked_div(g.M_DL + long_term_self_weight, bottom);
+  g.Zb_req = checked_div(g.M_DL + self_weight_left_by_losses, bottom);
 }
 
 General general_values(const Inputs& in, const Section& s) {
