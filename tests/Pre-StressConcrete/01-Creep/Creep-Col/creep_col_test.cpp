@@ -10,14 +10,14 @@
 #include "base/result_rows.h"
 #include "Pre-StressConcrete/extreme_inputs.h"
 #include "support/console_capture.h"
+#include "base/texts_literals.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
+using corvalen::texts_literals::u;
 using namespace corvalen::CreepCol;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The column of 300 × 300 mm, 3 m long, at f'c 30 MPa under 12 MPa from day 10 for 100 days.
 Inputs column_example() { return {30, 12, 10, 100, 70, 300, 300, 3000}; }

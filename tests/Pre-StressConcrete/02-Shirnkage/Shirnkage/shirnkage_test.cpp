@@ -8,14 +8,14 @@
 #include "base/result_rows.h"
 #include "Pre-StressConcrete/extreme_inputs.h"
 #include "support/console_capture.h"
+#include "base/texts_literals.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
+using corvalen::texts_literals::u;
 using namespace corvalen::Shirnkage;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // A 300 × 500 mm member, 3 m long, drying for a year at 70 % humidity.
 Inputs member_example() { return {365, 70, 300, 500, 3000}; }

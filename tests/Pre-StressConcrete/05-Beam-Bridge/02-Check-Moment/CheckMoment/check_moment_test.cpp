@@ -8,15 +8,15 @@
 #include "Pre-StressConcrete/extreme_inputs.h"
 #include "base/math_guard.h"
 #include "base/result_rows.h"
+#include "base/texts_literals.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
+using corvalen::texts_literals::u;
 using namespace corvalen::CheckMoment;
 using check_moment_testing::default_inputs;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 QStringList cells(const ResultRow& row, Language language) {
   return row_cells(row, texts().list(language, "param_names"), 6);

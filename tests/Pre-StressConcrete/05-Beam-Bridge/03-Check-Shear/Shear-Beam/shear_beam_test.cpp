@@ -9,16 +9,16 @@
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_table.h"
 #include "Pre-StressConcrete/extreme_inputs.h"
 #include "base/math_guard.h"
+#include "base/texts_literals.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
+using corvalen::texts_literals::u;
 using namespace corvalen::ShearBeam;
 using shear_beam_testing::analysis_of;
 using shear_beam_testing::default_girder;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const StationRow& station(const ShearAnalysis& a, double X) {
   for (const StationRow& row : a.rows)

@@ -3,16 +3,16 @@
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_analysis.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_example.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_charts.h"
+#include "base/texts_literals.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
+using corvalen::texts_literals::u;
 using namespace corvalen::ShearBeam;
 using shear_beam_testing::analysis_of;
 using shear_beam_testing::default_girder;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 std::vector<QString> labels(const plot::Axes& axes) {
   std::vector<QString> found;
