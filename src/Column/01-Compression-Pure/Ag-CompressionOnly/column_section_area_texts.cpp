@@ -5,9 +5,7 @@
 namespace corvalen::AgCompressionOnly {
 
 const TextsTable& texts() {
-  static const TextsTable table = [] {
-    TextsTable::Map fa, en;
-    const TextPairs both{fa, en};
+  static const TextsTable table = texts_of([](const TextPairs& both) {
     axial_column::add_shared_texts(both);
     both("window_title", "محاسبه سطح مقطع ستون", "Column Section Area Calculation");
     both("Pu_label", "Pu (بار فشاری kN):", "Pu (Axial Load kN):");
@@ -16,8 +14,7 @@ const TextsTable& texts() {
     both("error_rho_g_ratio",
          "ρg باید نسبت باشد (0.02 برای 2 درصد)؛ مقدار 1 یا بیشتر پذیرفته نمی\u200cشود.",
          "ρg must be a ratio (0.02 for 2 %); a value of 1 or more is not accepted.");
-    return TextsTable(std::move(fa), std::move(en));
-  }();
+  });
   return table;
 }
 

@@ -5,9 +5,7 @@
 namespace corvalen::Compression {
 
 const TextsTable& texts() {
-  static const TextsTable table = [] {
-    TextsTable::Map fa, en;
-    const TextPairs both{fa, en};
+  static const TextsTable table = texts_of([](const TextPairs& both) {
     axial_column::add_shared_texts(both);
     both("window_title", "محاسبه نیروی فشاری خالص ستون", "Axial Load Capacity Calculation");
     both("b_label", "b (عرض مقطع mm):", "b (Section Width mm):");
@@ -16,8 +14,7 @@ const TextsTable& texts() {
     both("db_label", "db (قطر میلگرد mm):", "db (Bar Diameter mm):");
     const QStringList names{"Ag", "Ast", "P0", "Φ", "Pr0", "α", "Pr_max"};
     both.list("param_names", names, names);
-    return TextsTable(std::move(fa), std::move(en));
-  }();
+  });
   return table;
 }
 

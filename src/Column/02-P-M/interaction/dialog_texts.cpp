@@ -8,9 +8,7 @@ namespace corvalen::interaction {
 using texts_literals::ul;
 
 const TextsTable& dialog_texts() {
-  static const TextsTable table = [] {
-    TextsTable::Map fa, en;
-    const TextPairs both{fa, en};
+  static const TextsTable table = texts_of([](const TextPairs& both) {
     both("plot_title", "نمودار P-M", "P-M Diagram");
     both("point_labels_check", "برچسب\u200cهای نقاط", "Point Labels");
     both("line_e_labels_check", "برچسب\u200cهای e خطوط", "Line e Labels");
@@ -30,8 +28,7 @@ const TextsTable& dialog_texts() {
     both("fullscreen_button", "تمام صفحه", "Fullscreen");
     both("error_title", "خطا", "Error");
     both("save_failed", "خطا در ذخیره فایل: {}", "Could not save file: {}");
-    return TextsTable(std::move(fa), std::move(en));
-  }();
+  });
   return table;
 }
 

@@ -5,11 +5,7 @@
 namespace corvalen::PM {
 
 const TextsTable& texts() {
-  static const TextsTable table = [] {
-    TextsTable::Map fa, en;
-    interaction::add_window_texts(TextPairs{fa, en});
-    return TextsTable(std::move(fa), std::move(en));
-  }();
+  static const TextsTable table = texts_of(interaction::add_window_texts);
   return table;
 }
 

@@ -8,9 +8,7 @@ namespace corvalen::Slender {
 using texts_literals::ul;
 
 const TextsTable& texts() {
-  static const TextsTable table = [] {
-    TextsTable::Map fa, en;
-    const TextPairs both{fa, en};
+  static const TextsTable table = texts_of([](const TextPairs& both) {
     interaction::add_window_texts(both);
     both("slender_check_label", "بررسی ستون لاغر؟", "Check Slender Column?");
     both("m1_label", "M1 (لنگر خمشی kN.m):", "M1 (Moment kN.m):");
@@ -27,8 +25,7 @@ const TextsTable& texts() {
          "Column is unstable (Pu ≥ 0.75 Pc): enlarge the section");
     both("slender_details_title", "جزئیات محاسبات لاغری", "Slender Calculation Details");
     both.list("slender_details_headers", ul({"پارامتر", "مقدار", "واحد"}), ul({"Parameter", "Value", "Unit"}));
-    return TextsTable(std::move(fa), std::move(en));
-  }();
+  });
   return table;
 }
 
