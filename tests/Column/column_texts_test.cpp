@@ -6,6 +6,7 @@
 #include "Column/02-P-M/03-Slender/Slender/slender_column.h"
 #include "Column/02-P-M/interaction/dialog_texts.h"
 #include "support/qt_printers.h"
+#include "support/texts_cases.h"
 
 using namespace corvalen;
 
@@ -42,16 +43,19 @@ TEST(ColumnTexts, BothLanguagesAndEveryInputLabel) {
 }
 
 TEST(ColumnTexts, TextsAsTheWindowsShowThem) {
-  EXPECT_EQ(AgCompressionOnly::texts().text(Language::fa, "rho_g_label"), QString::fromUtf8("ρg (درصد آرماتور):"));
-  EXPECT_EQ(Compression::texts().text(Language::en, "window_title"), "Axial Load Capacity Calculation");
-  EXPECT_EQ(Compression::texts().text(Language::fa, "tab_inputs"), QString::fromUtf8("ورودی\u200cها"));
+  using corvalen::testing::expect_texts;
+  expect_texts(AgCompressionOnly::texts(), {{"rho_g_label", "ρg (درصد آرماتور):", "ρg (Reinforcement Ratio):"},
+                                            {"window_title", "محاسبه سطح مقطع ستون", "Column Section Area Calculation"}});
+  expect_texts(Compression::texts(), {{"tab_inputs", "ورودی\u200cها", "Inputs"},
+                                      {"window_title", "محاسبه نیروی فشاری خالص ستون", "Axial Load Capacity Calculation"}});
+  expect_texts(PM::texts(), {{"layers_label", "لایه\u200cهای آرماتور:", "Reinforcement Layers:"},
+                             {"section_button", "نمایش مقطع", "Show Section"}});
+  expect_texts(Slender::texts(), {{"beta_dns_label", "β_dns (پیش\u200cفرض 0.6):", "β_dns (default 0.6):"},
+                                  {"slender_details_button", "نمایش جزئیات لاغری", "Show Slender Details"}});
+  expect_texts(interaction::dialog_texts(), {{"toggle_lines_button", "نمایش/پنهان کردن خطوط", "Toggle Lines"}});
   EXPECT_EQ(Compression::texts().list(Language::fa, "column_type_combo"),
             (QStringList{QString::fromUtf8("خاموت تنگ (Tied)"), QString::fromUtf8("دورپیچ (Spiral)")}));
   EXPECT_EQ(PM::texts().list(Language::en, "table_headers").last(), "Status & ρg");
-  EXPECT_EQ(PM::texts().text(Language::fa, "layers_label"), QString::fromUtf8("لایه\u200cهای آرماتور:"));
-  EXPECT_EQ(Slender::texts().text(Language::fa, "beta_dns_label"), QString::fromUtf8("β_dns (پیش\u200cفرض 0.6):"));
   EXPECT_EQ(Slender::texts().list(Language::en, "curvature_combo"),
             (QStringList{"Single Curvature", "Double Curvature"}));
-  EXPECT_EQ(interaction::dialog_texts().text(Language::fa, "toggle_lines_button"),
-            QString::fromUtf8("نمایش/پنهان کردن خطوط"));
 }
