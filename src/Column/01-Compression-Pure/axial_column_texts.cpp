@@ -1,28 +1,17 @@
 #include "Column/01-Compression-Pure/axial_column_texts.h"
 
+#include "Column/column_texts.h"
 #include "base/number_text.h"
+#include "base/texts_literals.h"
 
 namespace corvalen::axial_column {
 
+using texts_literals::ul;
+
 void add_shared_texts(const TextPairs& both) {
-  both("tab_inputs", "ورودی\u200cها", "Inputs");
-  both("calculate_button", "محاسبه", "Calculate");
-  both("export_button", "خروجی اکسل", "Export to Excel");
-  both("results_label", "نتایج:", "Results:");
-  both("language_label", "زبان:", "Language:");
-  both.list("language_combo", {QString::fromUtf8("فارسی"), QStringLiteral("English")},
-            {QString::fromUtf8("فارسی"), QStringLiteral("English")});
-  both("error_calculation", "خطا در محاسبات: {}", "Calculation Error: {}");
-  both.list("table_headers",
-            {QString::fromUtf8("پارامتر"), QString::fromUtf8("فرمول"), QString::fromUtf8("محاسبه"),
-             QString::fromUtf8("مقدار"), QString::fromUtf8("واحد"), QString::fromUtf8("ارجاع"),
-             QString::fromUtf8("پیام")},
-            {"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"});
-  both("fc_label", "fc (مقاومت فشاری بتن MPa):", "fc (Concrete Compressive Strength MPa):");
-  both("fy_label", "fy (مقاومت تسلیم آرماتور MPa):", "fy (Rebar Yield Strength MPa):");
-  both("column_type_label", "نوع ستون:", "Column Type:");
-  both.list("column_type_combo", {QString::fromUtf8("خاموت تنگ (Tied)"), QString::fromUtf8("دورپیچ (Spiral)")},
-            {"Tied", "Spiral"});
+  column_texts::add_common_texts(both);
+  both.list("table_headers", ul({"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "ارجاع", "پیام"}),
+            ul({"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"}));
 }
 
 QString factor_calculation(const TextsTable& texts, Language language, formulas::ColumnType type, double factor) {

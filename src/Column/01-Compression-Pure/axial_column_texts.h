@@ -9,8 +9,7 @@
 // Texts and row pieces the two axially loaded column calculators share.
 namespace corvalen::axial_column {
 
-// Tab, buttons, results label, language panel, headers, the column-type list and the fc and fy
-// labels, in both languages.
+// The column windows' common texts and the seven table headers, in both languages.
 void add_shared_texts(const TextPairs& both);
 
 // The Calculation cell of the Φ and α rows: the chosen column-type item as shown, then the factor

@@ -8,8 +8,6 @@ const TextsTable& texts() {
   static const TextsTable table = texts_of([](const TextPairs& both) {
     axial_column::add_shared_texts(both);
     both("window_title", "محاسبه نیروی فشاری خالص ستون", "Axial Load Capacity Calculation");
-    both("b_label", "b (عرض مقطع mm):", "b (Section Width mm):");
-    both("h_label", "h (ارتفاع مقطع mm):", "h (Section Height mm):");
     both("n_label", "n (تعداد میلگرد طولی):", "n (Number of Longitudinal Bars):");
     both("db_label", "db (قطر میلگرد mm):", "db (Bar Diameter mm):");
     const QStringList names{"Ag", "Ast", "P0", "Φ", "Pr0", "α", "Pr_max"};

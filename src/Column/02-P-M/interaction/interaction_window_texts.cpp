@@ -2,6 +2,7 @@
 
 #include "Column/02-P-M/interaction/interaction_points.h"
 #include "Column/02-P-M/interaction/section_forces.h"
+#include "Column/column_texts.h"
 #include "base/texts_literals.h"
 
 namespace corvalen::interaction {
@@ -9,31 +10,20 @@ namespace corvalen::interaction {
 using texts_literals::ul;
 
 void add_window_texts(const TextPairs& both) {
+  column_texts::add_common_texts(both);
   both("window_title", "نمودار تعامل P-M ستون", "P-M Interaction Diagram for Column");
-  both("tab_inputs", "ورودی\u200cها", "Inputs");
-  both("fc_label", "fc (مقاومت فشاری بتن MPa):", "fc (Concrete Compressive Strength MPa):");
-  both("fy_label", "fy (مقاومت تسلیم آرماتور MPa):", "fy (Rebar Yield Strength MPa):");
-  both("b_label", "b (عرض مقطع mm):", "b (Section Width mm):");
-  both("h_label", "h (ارتفاع مقطع mm):", "h (Section Height mm):");
   both("cover_label", "کاور جانبی (mm):", "Side Cover (mm):");
   both("e_label", "e (خروج از مرکز mm، اختیاری):", "e (Eccentricity mm, optional):");
   both("pu_label", "Pu (بار فشاری kN، اختیاری):", "Pu (Axial Load kN, optional):");
   both("mu_label", "Mu (لنگر خمشی kN.m، اختیاری):", "Mu (Moment kN.m, optional):");
-  both("column_type_label", "نوع ستون:", "Column Type:");
-  both.list("column_type_combo", ul({"خاموت تنگ (Tied)", "دورپیچ (Spiral)"}), ul({"Tied", "Spiral"}));
   both("layers_label", "لایه\u200cهای آرماتور:", "Reinforcement Layers:");
   both.list("layers_headers", ul({"تعداد (n)", "قطر (db mm)", "فاصله (d mm)"}),
             ul({"Number (n)", "Diameter (db mm)", "Distance (d mm)"}));
   both("add_layer_button", "اضافه کردن لایه", "Add Layer");
   both("remove_layer_button", "حذف آخرین لایه", "Remove Last Layer");
-  both("calculate_button", "محاسبه", "Calculate");
-  both("export_button", "خروجی اکسل", "Export to Excel");
   both("plot_button", "رسم نمودار P-M", "Plot P-M Diagram");
   both("details_button", "نمایش جزئیات محاسبات", "Show Calculation Details");
   both("section_button", "نمایش مقطع", "Show Section");
-  both("results_label", "نتایج:", "Results:");
-  both("language_label", "زبان:", "Language:");
-  both.list("language_combo", ul({"فارسی", "English"}), ul({"فارسی", "English"}));
   both.list("table_headers", ul({"نقطه", "Pn (kN)", "Mn (kN.m)", "Φ", "Pr (kN)", "Mr (kN.m)", "وضعیت و ρg"}),
             ul({"Point", "Pn (kN)", "Mn (kN.m)", "Φ", "Pr (kN)", "Mr (kN.m)", "Status & ρg"}));
   both.list("point_names",
@@ -41,7 +31,6 @@ void add_window_texts(const TextPairs& both) {
             ul({"A (Pure Compression)", "B (εs_n=0)", "C (Balanced)", "D (εs_n=0.005)", "E (Pure Bending)",
                 "Additional Info"}));
   both("error_few_layers", "حداقل دو لایه آرماتور نیاز است!", "At least two reinforcement layers are required!");
-  both("error_calculation", "خطا در محاسبات: {}", "Calculation Error: {}");
   // The engine's own failures are shown as they are, in English in both languages.
   both("error_bisection_signs", kBisectionNoSignChange, kBisectionNoSignChange);
   both("error_bisection_convergence", kBisectionNoConvergence, kBisectionNoConvergence);
