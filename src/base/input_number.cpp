@@ -5,34 +5,41 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/decimal_digit.h"
+
 namespace corvalen {
 
 namespace {
 
-// Collects the number as ASCII so the C-locale conversion reads it; -1 digit value means "not a digit".
+// Collects the number as ASCII so the C-locale conversion reads it.
 bool to_ascii_number(const QString& text, std::string& out) {
   int i = 0;
   const int n = text.size();
-  auto digit_at = [&](int k) { return k < n ? text.at(k).digitValue() : -1; };
-  auto is_decimal_digit = [&](int k) {
-    return k < n && text.at(k).category() == QChar::Number_DecimalDigit && digit_at(k) >= 0;
+  auto take_digits = [&]() {
+    int count = 0;
+    for (DecimalDigit digit = decimal_digit_at(text, i); digit.is_digit(); digit = decimal_digit_at(text, i)) {
+      out += static_cast<char>('0' + digit.value);
+      i += digit.units;
+      ++count;
+    }
+    return count;
   };
-  if (i < n && (text.at(i) == '+' || text.at(i) == '-')) out += static_cast<char>(text.at(i++).unicode());
-  int mantissa_digits = 0;
-  while (is_decimal_digit(i)) { out += static_cast<char>('0' + digit_at(i++)); ++mantissa_digits; }
+  auto take_sign = [&]() {
+    if (i < n && (text.at(i) == '+' || text.at(i) == '-')) out += static_cast<char>(text.at(i++).unicode());
+  };
+  take_sign();
+  int mantissa_digits = take_digits();
   if (i < n && text.at(i) == '.') {
     out += '.';
     ++i;
-    while (is_decimal_digit(i)) { out += static_cast<char>('0' + digit_at(i++)); ++mantissa_digits; }
+    mantissa_digits += take_digits();
   }
   if (mantissa_digits == 0) return false;
   if (i < n && (text.at(i) == 'e' || text.at(i) == 'E')) {
     out += 'e';
     ++i;
-    if (i < n && (text.at(i) == '+' || text.at(i) == '-')) out += static_cast<char>(text.at(i++).unicode());
-    int exponent_digits = 0;
-    while (is_decimal_digit(i)) { out += static_cast<char>('0' + digit_at(i++)); ++exponent_digits; }
-    if (exponent_digits == 0) return false;
+    take_sign();
+    if (take_digits() == 0) return false;
   }
   return i == n;
 }

@@ -14,7 +14,8 @@ struct InputNumber {
   bool is_positive() const { return kind == Kind::number && value > 0.0; }
 };
 
-// Blanks around are ignored; any Unicode decimal digit counts (Western, Persian, Arabic-Indic, ...);
+// Blanks around are ignored; any Unicode decimal digit of any plane counts (Western, Persian,
+// Arabic-Indic, Mathematical Bold, ...);
 // only "." is the decimal point; optional sign and exponent. "inf", "nan", "12,5", "1٫5" are invalid.
 InputNumber parse_input_number(const QString& text);
 

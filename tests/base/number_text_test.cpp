@@ -63,3 +63,29 @@ TEST(InputNumber, ReadsEveryDecimalDigitAndRefusesTheRest) {
     }
   }
 }
+
+// Digits outside the Basic Multilingual Plane (Mathematical Bold, Adlam, Brahmi) are decimal
+// digits like any other; a lone surrogate half is no digit.
+TEST(InputNumber, ReadsDecimalDigitsOfEveryPlane) {
+  struct Case { const char* text; InputNumber::Kind kind; double value; };
+  using K = InputNumber::Kind;
+  const Case cases[] = {
+      {"\U0001D7CF\U0001D7D0", K::number, 12},                   // 𝟏𝟐
+      {" \U0001D7CF.\U0001D7D3e\U0001D7CE\U0001D7D0 ", K::number, 150},  // 𝟏.𝟓e𝟎𝟐
+      {"-\U0001E951\U0001E950", K::number, -10},                 // Adlam 1 0
+      {"\U00011067\u06F2", K::number, 12},                      // Brahmi 1, Persian 2
+      {"\U0001D7CF,\U0001D7D3", K::invalid, 0},
+      {"\U0001D400", K::invalid, 0},                             // bold A, no digit
+  };
+  for (const Case& c : cases) {
+    const InputNumber n = parse_input_number(QString::fromUtf8(c.text));
+    EXPECT_EQ(n.kind, c.kind) << c.text;
+    if (c.kind == K::number) {
+      EXPECT_DOUBLE_EQ(n.value, c.value) << c.text;
+    }
+  }
+  const QChar high_half(0xD835), low_half(0xDFCF);
+  EXPECT_EQ(parse_input_number(QString(high_half)).kind, K::invalid);
+  EXPECT_EQ(parse_input_number(QString(low_half) + "1").kind, K::invalid);
+  EXPECT_EQ(parse_input_number(QString("1") + high_half).kind, K::invalid);
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Pre-StressConcrete/card_frame_common.h"
+#include "base/decimal_digit.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -47,11 +48,11 @@ std::optional<long long> read_whole_number(const QString& text) {
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
   if (i == t.size()) return std::nullopt;
   long long value = 0;
-  for (; i < t.size(); ++i) {
-    const QChar c = t[i];
-    const int digit = c.category() == QChar::Number_DecimalDigit ? c.digitValue() : -1;
-    if (digit < 0) return std::nullopt;
-    value = value > (LLONG_MAX - digit) / 10 ? LLONG_MAX : value * 10 + digit;
+  while (i < t.size()) {
+    const DecimalDigit digit = decimal_digit_at(t, i);
+    if (!digit.is_digit()) return std::nullopt;
+    value = value > (LLONG_MAX - digit.value) / 10 ? LLONG_MAX : value * 10 + digit.value;
+    i += digit.units;
   }
   return negative ? -value : value;
 }

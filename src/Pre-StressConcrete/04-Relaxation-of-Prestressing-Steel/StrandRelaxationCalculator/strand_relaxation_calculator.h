@@ -50,8 +50,8 @@ struct Relaxation {
 // a strand stressed to 0.55 fpy or less loses nothing and never gains stress. An fpy of 0 gives 0.
 std::vector<double> calculate_relaxation(double fpi, double fpy, const std::vector<double>& hours, double C);
 
-// A whole number as typed: blanks around it and a sign allowed, Western, Persian or Arabic-Indic
-// digits; a fraction, an exponent or anything else is unreadable. Too many digits read as the
+// A whole number as typed: blanks around it and a sign allowed, decimal digits of any script
+// (Western, Persian, Arabic-Indic, ...); a fraction, an exponent or anything else is unreadable. Too many digits read as the
 // largest whole number, which the duration limit then refuses.
 std::optional<long long> read_whole_number(const QString& text);
 

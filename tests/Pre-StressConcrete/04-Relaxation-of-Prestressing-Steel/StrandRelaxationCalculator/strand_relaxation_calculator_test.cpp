@@ -131,6 +131,7 @@ TEST(StrandRelaxation, DurationReadsOnlyAsAWholeNumber) {
       {"40", 40},         {" -5 ", -5},      {"+7", 7},          {"۴۰", 40},      {"٤٠", 40},
       {"40.0", {}},       {"4e1", {}},       {"", {}},           {"-", {}},       {"4_0", {}},
       {"4 0", {}},        {"abc", {}},       {"99999999999999999999999", LLONG_MAX},
+      {"\U0001D7D2\U0001D7CE", 40},  // 𝟒𝟎, digits beyond the Basic Multilingual Plane
   };
   for (const auto& c : cases) EXPECT_EQ(read_whole_number(u(c.text)), c.value) << c.text;
 
