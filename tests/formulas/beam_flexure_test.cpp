@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/math_guard.h"
 #include "formulas/beam_flexure.h"
 #include "support/qt_printers.h"
 
@@ -72,4 +73,27 @@ TEST(BeamFlexure, SteelRatiosAndModuli) {
   EXPECT_DOUBLE_EQ(compute_Ec(25), 23500);
   EXPECT_DOUBLE_EQ(compute_fr(25), 3.1);
   EXPECT_DOUBLE_EQ(modular_ratio(200000, 25000), 8);
+}
+
+// A count beyond any whole number (a bar diameter of 1e-150 mm, an area that is no number) is a
+// "math range error", never a wrapped or undefined conversion of the rounded quotient.
+TEST(BeamFlexure, BarCountBeyondWholeNumbersIsARangeError) {
+  struct Case { const char* name; double As, db; };
+  const Case cases[] = {
+      {"a hair-thin bar", 1000.0, 1e-150},
+      {"an area that is no number", std::nan(""), 16.0},
+      {"an infinite area", HUGE_VAL, 16.0},
+      {"a zero diameter", 1000.0, 0.0},
+      {"a count just past 2^63", 9.3e18 * M_PI * 64.0, 16.0},
+  };
+  for (const Case& c : cases) {
+    try {
+      const BarCount n = bar_count(c.As, c.db);
+      ADD_FAILURE() << c.name << ": " << n.bars << " bars";
+    } catch (const corvalen::MathError& e) {
+      EXPECT_STREQ(e.what(), "math range error") << c.name;
+    }
+  }
+  EXPECT_EQ(bar_count(9.0e18 * M_PI * 64.0, 16.0).bars, 9000000000000000000LL);
+  EXPECT_EQ(bar_count(-2.5 * M_PI * 64.0, 16.0).bars, -2);
 }
