@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/math_guard.h"
 
 namespace corvalen {
@@ -38,7 +40,32 @@ TEST(SolveQuadratic, SmallRootNextToLargeKeepsItsDigits) {
   EXPECT_DOUBLE_EQ(r->low, -1e9);
 }
 
-TEST(SolveQuadratic, OverflowingDiscriminantHasNoRoot) { EXPECT_FALSE(solve_quadratic(1, 1e200, 1)); }
+// Roots within the double range are found whatever the size of B² and 4AC: a discriminant beyond
+// the range (1e400), or one that vanishes among the subnormals, does not lose them. A root
+// beyond the range is none.
+TEST(SolveQuadratic, RootsKeepTheirDigitsAtEveryScale) {
+  struct Case {
+    const char* name;
+    double A, B, C;
+    double low, high;
+  } cases[] = {
+      {"a discriminant past the double range", 1, 1e200, 1, -1e200, -1e-200},
+      {"B² and 4AC below the subnormals", -1.710982409665644e-210, 1.063068135e-314, 1.8078750581311266e-307,
+       -3.25058430624222e-49, 3.25058430624222e-49},
+      {"4AC subnormal once divided by A", 1e300, 0, -1e-15, -3.1622776601683794e-158, 3.1622776601683794e-158},
+      {"B far above A and C", 1e-300, 1, 1e-300, -1e300, -1e-300},
+      {"the product AC past the range", 1e200, -3e200, 2e200, 1, 2},
+  };
+  for (const Case& c : cases) {
+    const auto r = solve_quadratic(c.A, c.B, c.C);
+    ASSERT_TRUE(r) << c.name;
+    EXPECT_NEAR(r->low, c.low, 1e-15 * std::fabs(c.low)) << c.name;
+    EXPECT_NEAR(r->high, c.high, 1e-15 * std::fabs(c.high)) << c.name;
+  }
+  EXPECT_FALSE(solve_quadratic(1e-300, 1e300, 1)) << "a root of -1e600";
+  EXPECT_FALSE(solve_quadratic(1, 2, std::nan(""))) << "a coefficient that is no number";
+  EXPECT_FALSE(solve_quadratic(1, HUGE_VAL, 1)) << "an infinite coefficient";
+}
 
 TEST(CheckedWhole, RefusesWhatLongLongCannotHold) {
   EXPECT_EQ(checked_whole(12.9), 12);
