@@ -36,10 +36,10 @@ Outcome<double> size_time_factor(double vs_mm, double t_days) {
   const double t = t_days <= 0.0 ? kShortestTime : t_days;
   const double x = std::clamp(std::log10(t), log_days.front(), log_days.back());
   const double y = std::clamp(vs_mm, kSizeFactorRatios.front(), kSizeFactorRatios.back());
-  const auto [column, wx] = bracket(log_days, x);
+  const std::pair<std::size_t, double> column = bracket(log_days, x);
   const auto [row, wy] = bracket(kSizeFactorRatios, y);
-  const auto along = [&](std::size_t r) {
-    return between(kSizeFactorGrid[r][column], kSizeFactorGrid[r][column + 1], wx);
+  const auto along = [&column](std::size_t r) {
+    return between(kSizeFactorGrid[r][column.first], kSizeFactorGrid[r][column.first + 1], column.second);
   };
   return between(along(row), along(row + 1), wy);
 }

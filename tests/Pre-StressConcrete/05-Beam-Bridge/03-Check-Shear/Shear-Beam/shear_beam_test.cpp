@@ -166,7 +166,8 @@ TEST(ShearBeamAashto, RequiredSteelIsNeverBelowTheMinimum) {
   // A heavier live load drives the demand beyond the minimum, which then governs no more.
   Inputs heavy = in;
   heavy.wL = 60;
-  const StationRow& loaded = station(analysis_of(heavy), 1.0);
+  const ShearAnalysis heavy_analysis = analysis_of(heavy);
+  const StationRow& loaded = station(heavy_analysis, 1.0);
   EXPECT_GT(*loaded[Key::Av_s], minimum);
 }
 
