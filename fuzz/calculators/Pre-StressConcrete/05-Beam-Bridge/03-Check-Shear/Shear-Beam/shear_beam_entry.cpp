@@ -1,0 +1,30 @@
+#include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam.h"
+#include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_example.h"
+#include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_table.h"
+#include "calculators/calculator_entry.h"
+
+namespace corvalen::fuzzing {
+namespace {
+
+using namespace ShearBeam;
+
+// Calculate is never gated: each of the 29 texts only has to read as a number.
+void fields(Draw& d, Inputs& in) {
+  d.option(in.method, 2);
+  for (double* x : {&in.bw, &in.h, &in.A, &in.I, &in.yt, &in.yb, &in.Zt, &in.Zb, &in.d, &in.fc, &in.Fpu, &in.fy,
+                    &in.Es, &in.As, &in.Wg, &in.wL, &in.wSD, &in.Ln, &in.F, &in.L1, &in.e0, &in.e_mid, &in.Aps,
+                    &in.fp0, &in.k, &in.beta_in, &in.Phi_c, &in.bf, &in.Ep})
+    d.number(*x);
+}
+
+QStringList shown(const Calculated<ShearAnalysis>& c, Language language) {
+  QStringList texts;
+  for (const QStringList& row : station_table(c.payload, language).cells) texts << row;
+  return texts;
+}
+
+[[maybe_unused]] const bool joined =
+    join(calculator<Inputs>("ShearBeam", shear_beam_testing::default_girder(), fields, &calculate).shows(shown));
+
+}  // namespace
+}  // namespace corvalen::fuzzing

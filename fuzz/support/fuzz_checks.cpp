@@ -1,0 +1,32 @@
+#include "support/fuzz_checks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/finite_texts.h"
+
+namespace corvalen::fuzzing {
+
+void finding(const std::string& target, const std::string& what) {
+  std::fprintf(stderr, "\n==FUZZ FINDING== %s: %s\n", target.c_str(), what.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+void expect_finite_texts(const std::string& target, const QStringList& texts) {
+  for (const QString& text : texts)
+    if (testing::shows_inf_or_nan(text)) finding(target, "a success shows \"" + text.toStdString() + "\"");
+}
+
+void expect_never_negative(const std::string& target, const Quantities& quantities) {
+  for (const Quantity& q : quantities)
+    if (!(q.value >= 0.0) || !std::isfinite(q.value))
+      finding(target, std::string(q.name) + " = " + std::to_string(q.value) + " shown as a result");
+}
+
+void expect_described_failure(const std::string& target, const QString& message) {
+  if (message.trimmed().isEmpty()) finding(target, "a failure without a description");
+}
+
+}  // namespace corvalen::fuzzing
