@@ -4,6 +4,7 @@
 // One byte picks the formula, the rest are its arguments near a typical value (Draw, raw mode).
 
 #include <cmath>
+#include <limits>
 
 #include "base/language.h"
 #include "base/math_guard.h"
@@ -33,7 +34,8 @@ double arg(Draw& d, double example) {
   return example;
 }
 
-// Each root of A x² + B x + C = 0 leaves a residual within rounding of the equation's terms.
+// Each root of A x² + B x + C = 0 leaves a residual within rounding of the equation's terms, and
+// of the root itself where it lies among the subnormals (or below them, as 0).
 void check_quadratic(Draw& d) {
   const double A = arg(d, 0.85 * 25 * 300), B = arg(d, 600 * 402 - 400 * 1963), C = arg(d, -510 * 60 * 402.0);
   const std::optional<QuadraticRoots> roots = solve_quadratic(A, B, C);
@@ -49,7 +51,8 @@ void check_quadratic(Draw& d) {
     }
     // Terms beyond the double range or down among the subnormals carry no digits to compare.
     if (!std::isfinite(scale) || scale < 1e-280) continue;
-    if (std::fabs(residual) > 1e-9 * scale)
+    const double rounding_of_x = std::fabs(2 * A * x + B) * 4 * std::numeric_limits<double>::denorm_min();
+    if (std::fabs(residual) > 1e-9 * scale + rounding_of_x)
       finding("formulas", "solve_quadratic root " + std::to_string(x) + " leaves a residual of " +
                               std::to_string(residual / scale) + " of its terms");
   }
@@ -136,7 +139,9 @@ void flange_and_slab(Draw& d) {
   f::calculate_as(Mn, fy, fc, b, dd, 200000, 0.85);
   f::compute_lambda_s(dd);
   f::temperature_as_min(b * dd);
-  f::slab_h_min(Ln, fy, static_cast<f::SlabSupport>(static_cast<int>(std::fabs(std::fmod(hf, 4.0)))));
+  f::SlabSupport support = f::SlabSupport::simply_supported;
+  d.option(support, 4);
+  f::slab_h_min(Ln, fy, support);
 }
 
 void two_way_shear(Draw& d) {

@@ -61,6 +61,19 @@ Language language_of(std::uint8_t b);
 // Every text of a result table's rows, warnings and informations.
 QStringList step_texts(const ResultSteps& steps);
 
+// The rows whose texts a run reads: all of a table up to `most` rows; of a longer one (the girder
+// tables run to 100001 stations) the first and the last and evenly spaced ones between, so one
+// run stays short. The entry checks the numbers of every row with finite().
+template <class Row>
+std::vector<Row> sampled_rows(const std::vector<Row>& rows, std::size_t most = 200) {
+  if (rows.size() <= most) return rows;
+  std::vector<Row> sample;
+  const std::size_t step = (rows.size() - 1) / (most - 1) + 1;
+  for (std::size_t i = 0; i < rows.size(); i += step) sample.push_back(rows[i]);
+  sample.push_back(rows.back());
+  return sample;
+}
+
 template <class T>
 struct IsCalculated : std::false_type {};
 template <class P>
@@ -72,6 +85,7 @@ class CalculatorBuilder {
  public:
   using Shows = std::function<QStringList(const T&, Language)>;
   using NeverNegative = std::function<Quantities(const T&)>;
+  using Numbers = std::function<std::vector<double>(const T&)>;
 
   CalculatorBuilder(std::string name, In example, void (*fields)(Draw&, In&),
                     std::function<Outcome<T>(const In&, Language)> calculate)
@@ -86,6 +100,12 @@ class CalculatorBuilder {
     shows_ = std::move(texts);
     return std::move(*this);
   }
+  // Numbers of a result the window shows as texts, checked finite one by one where a table is too
+  // long to format whole in every run (see sampled_rows).
+  CalculatorBuilder finite(Numbers numbers) && {
+    finite_ = std::move(numbers);
+    return std::move(*this);
+  }
   // Quantities of a gated result that can never be negative (areas, counts, lengths).
   CalculatorBuilder never_negative(NeverNegative quantities) && {
     never_negative_ = std::move(quantities);
@@ -95,7 +115,7 @@ class CalculatorBuilder {
   operator CalculatorEntry() && {
     static_assert(std::is_copy_constructible_v<In>, "the example is copied for every run");
     return {name_, [name = name_, example = example_, fields = fields_, calculate = calculate_, shows = shows_,
-                    never_negative = never_negative_](Draw& d, Language language) {
+                    finite = finite_, never_negative = never_negative_](Draw& d, Language language) {
               In in = example;
               fields(d, in);
               if (!d.admitted()) return;
@@ -105,6 +125,7 @@ class CalculatorBuilder {
                 return;
               }
               if (shows) expect_finite_texts(name, shows(out.value(), language));
+              if (finite) expect_finite_numbers(name, finite(out.value()));
               if (never_negative && d.mode() == Mode::gated) expect_never_negative(name, never_negative(out.value()));
             }};
   }
@@ -115,6 +136,7 @@ class CalculatorBuilder {
   void (*fields_)(Draw&, In&);
   std::function<Outcome<T>(const In&, Language)> calculate_;
   Shows shows_;
+  Numbers finite_;
   NeverNegative never_negative_;
 };
 

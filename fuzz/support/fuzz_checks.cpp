@@ -19,6 +19,11 @@ void expect_finite_texts(const std::string& target, const QStringList& texts) {
     if (testing::shows_inf_or_nan(text)) finding(target, "a success shows \"" + text.toStdString() + "\"");
 }
 
+void expect_finite_numbers(const std::string& target, const std::vector<double>& numbers) {
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    if (!std::isfinite(numbers[i])) finding(target, "a success shows number " + std::to_string(i) + " as " + std::to_string(numbers[i]));
+}
+
 void expect_never_negative(const std::string& target, const Quantities& quantities) {
   for (const Quantity& q : quantities)
     if (!(q.value >= 0.0) || !std::isfinite(q.value))

@@ -14,6 +14,9 @@ namespace corvalen::fuzzing {
 // A success that shows an infinity or a not-a-number in any of its texts is a finding.
 void expect_finite_texts(const std::string& target, const QStringList& texts);
 
+// Numbers a success shows as texts: each a finite number.
+void expect_finite_numbers(const std::string& target, const std::vector<double>& numbers);
+
 // An area, a count or another quantity that cannot be negative: a finite number >= 0.
 struct Quantity {
   const char* name;

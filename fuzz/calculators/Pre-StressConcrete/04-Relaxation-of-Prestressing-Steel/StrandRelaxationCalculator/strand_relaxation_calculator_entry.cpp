@@ -15,13 +15,22 @@ void fields(Draw& d, Inputs& in) {
 }
 
 QStringList shown(const Relaxation& r, Language language) {
+  Relaxation sample = r;
+  sample.rows = sampled_rows(r.rows);
   QStringList texts;
-  for (const QStringList& row : table(r, language).data) texts << row;
+  for (const QStringList& row : table(sample, language).data) texts << row;
   return texts;
 }
 
+std::vector<double> year_numbers(const Relaxation& r) {
+  std::vector<double> numbers{r.fpi};
+  for (const YearRow& y : r.rows)
+    numbers.insert(numbers.end(), {y.hours, y.fp_LR, y.fp_SR, y.Ep_eff_LR, y.Ep_eff_SR, y.ratio_LR, y.ratio_SR});
+  return numbers;
+}
+
 [[maybe_unused]] const bool joined =
-    join(calculator<Inputs>("StrandRelaxationCalculator", Inputs{}, fields, &calculate).shows(shown));
+    join(calculator<Inputs>("StrandRelaxationCalculator", Inputs{}, fields, &calculate).shows(shown).finite(year_numbers));
 
 }  // namespace
 }  // namespace corvalen::fuzzing

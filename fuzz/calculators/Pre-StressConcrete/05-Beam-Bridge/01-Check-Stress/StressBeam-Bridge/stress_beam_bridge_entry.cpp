@@ -35,12 +35,23 @@ Inputs example() {
 QStringList shown(const Result& r, Language language) {
   QStringList texts;
   for (const QStringList& row : general_table(r, language).data) texts << row;
-  for (const QStringList& row : station_rows(r)) texts << row;
+  Result sample = r;
+  sample.stations = sampled_rows(r.stations);
+  for (const QStringList& row : station_rows(sample)) texts << row;
   return texts;
 }
 
+std::vector<double> station_numbers(const Result& r) {
+  std::vector<double> numbers;
+  for (const Station& s : r.stations) {
+    numbers.insert(numbers.end(), {s.X, s.e, s.M_min, s.M_max, s.M_sus});
+    for (const FibreCheck& f : {s.ti, s.ci, s.cs, s.sus, s.ts}) numbers.insert(numbers.end(), {f.stress, f.allowable});
+  }
+  return numbers;
+}
+
 [[maybe_unused]] const bool joined =
-    join(calculator<Inputs>("StressBeamBridge", example(), fields, &calculate).shows(shown));
+    join(calculator<Inputs>("StressBeamBridge", example(), fields, &calculate).shows(shown).finite(station_numbers));
 
 }  // namespace
 }  // namespace corvalen::fuzzing

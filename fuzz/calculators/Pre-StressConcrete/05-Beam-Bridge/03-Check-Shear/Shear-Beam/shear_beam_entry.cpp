@@ -18,13 +18,26 @@ void fields(Draw& d, Inputs& in) {
 }
 
 QStringList shown(const Calculated<ShearAnalysis>& c, Language language) {
+  ShearAnalysis sample = c.payload;
+  sample.rows = sampled_rows(c.payload.rows);
   QStringList texts;
-  for (const QStringList& row : station_table(c.payload, language).cells) texts << row;
+  for (const QStringList& row : station_table(sample, language).cells) texts << row;
   return texts;
 }
 
+// Every value of every station the table shows (a station short of d holds none of its checks).
+std::vector<double> station_numbers(const Calculated<ShearAnalysis>& c) {
+  std::vector<double> numbers;
+  for (const StationRow& row : c.payload.rows)
+    for (Key key : columns(c.payload.method))
+      if (row[key]) numbers.push_back(*row[key]);
+  return numbers;
+}
+
 [[maybe_unused]] const bool joined =
-    join(calculator<Inputs>("ShearBeam", shear_beam_testing::default_girder(), fields, &calculate).shows(shown));
+    join(calculator<Inputs>("ShearBeam", shear_beam_testing::default_girder(), fields, &calculate)
+             .shows(shown)
+             .finite(station_numbers));
 
 }  // namespace
 }  // namespace corvalen::fuzzing
