@@ -1,0 +1,73 @@
+#include "modeller/plan_view_gui.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+
+namespace corvalen::modeller {
+
+namespace {
+
+QPen pen_of(const PlanPen& p) { return QPen(QBrush(p.color), p.width, p.style); }
+QBrush brush_of(const QColor& fill) { return fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush); }
+
+}  // namespace
+
+InteractiveGraphicsView::InteractiveGraphicsView(QWidget* parent) : QGraphicsView(parent), scene_(new QGraphicsScene(this)) {
+  setScene(scene_);
+  setRenderHint(QPainter::Antialiasing);
+  setMouseTracking(true);
+}
+
+QGraphicsItem* InteractiveGraphicsView::add_item(const PlanItem& item) {
+  QGraphicsItem* g = nullptr;
+  switch (item.form) {
+    case PlanForm::line: g = scene_->addLine(item.line, pen_of(item.pen)); break;
+    case PlanForm::ellipse: g = scene_->addEllipse(item.rect, pen_of(item.pen), brush_of(item.fill)); break;
+    case PlanForm::rect: g = scene_->addRect(item.rect, pen_of(item.pen), brush_of(item.fill)); break;
+    case PlanForm::text: {
+      QGraphicsSimpleTextItem* t = scene_->addSimpleText(item.text);
+      t->setPos(item.at);
+      g = t;
+      break;
+    }
+  }
+  g->setData(kKindKey, static_cast<int>(item.kind));
+  g->setData(kRecordKey, item.record);
+  return g;
+}
+
+void InteractiveGraphicsView::show_scene(const PlanScene& plan, const Grid& grid) {
+  for (QList<QGraphicsItem*>* list : {&slab_items, &column_items, &capital_items, &beam_items, &punch_items,
+                                      &trib_items, &control_items, &load_texts, &highlight_lines})
+    list->clear();
+  scene_->clear();
+  x_positions = grid.x_positions();
+  y_positions = grid.y_positions();
+  for (const PlanItem& item : plan.items) {
+    QGraphicsItem* g = add_item(item);
+    switch (item.kind) {
+      case PlanItemKind::slab: slab_items << g; break;
+      case PlanItemKind::column: column_items << g; break;
+      case PlanItemKind::capital: capital_items << g; break;
+      case PlanItemKind::beam: beam_items << g; break;
+      case PlanItemKind::punch_area: punch_items << g; break;
+      case PlanItemKind::trib_area: trib_items << g; break;
+      case PlanItemKind::control_area: control_items << g; break;
+      case PlanItemKind::load_text: load_texts << g; break;
+      default: break;
+    }
+  }
+  fit_rect_ = plan.fit_rect;
+  user_zoomed_ = false;
+  fitInView(fit_rect_, Qt::KeepAspectRatio);
+}
+
+void InteractiveGraphicsView::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  if (!user_zoomed_ && !fit_rect_.isNull()) fitInView(fit_rect_, Qt::KeepAspectRatio);
+}
+
+}  // namespace corvalen::modeller
