@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace corvalen::modeller {
 
 FullscreenWindow::FullscreenWindow(QWidget* view, std::function<void()> return_action)
     : QWidget(nullptr), return_action_(std::move(return_action)) {
+  // The screen the view is on, also where no window manager honours the full-screen request.
+  if (QScreen* screen = view->screen()) setGeometry(screen->geometry());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view);
   view->show();

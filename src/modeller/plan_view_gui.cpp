@@ -61,6 +61,8 @@ void InteractiveGraphicsView::show_scene(const PlanScene& plan, const Grid& grid
     }
   }
   fit_rect_ = plan.fit_rect;
+  // The scene reaches at least the fitted rectangle, so the view can centre on it.
+  scene_->setSceneRect(scene_->itemsBoundingRect().united(fit_rect_));
   user_zoomed_ = false;
   fitInView(fit_rect_, Qt::KeepAspectRatio);
 }

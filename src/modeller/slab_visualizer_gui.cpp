@@ -42,6 +42,10 @@ SlabVisualizer::SlabVisualizer(Scene3DViewFactory make_3d_view, QWidget* parent)
   auto* tabs = new QTabWidget;
   tabs->addTab(build_draw_tab(), QStringLiteral("Draw Slab"));
   tabs->addTab(build_punch_tab(), QStringLiteral("Shear-Punch"));
+  // Wrapped captions need the height of the width they get: let the scroll area ask for it.
+  QSizePolicy policy = tabs->sizePolicy();
+  policy.setHeightForWidth(true);
+  tabs->setSizePolicy(policy);
   auto* scroll = new QScrollArea;
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   scroll->setWidgetResizable(true);
@@ -132,9 +136,11 @@ QWidget* SlabVisualizer::build_draw_tab() {
   show_slab_labels_ = add_check(layout, QStringLiteral("Show Slab Labels"), "show_slab_labels", true);
   show_grid_labels_ = add_check(layout, QStringLiteral("Show Grid Labels"), "show_grid_labels", true);
 
-  // Rewritten from the beam list at every refresh, so it only shows the beams.
-  QLineEdit* beams = add_field(layout, QStringLiteral("Beams (x_start,y_start,len_x,len_y,width,height ; sep for multiple):"),
-                               QString(), "beams");
+  // Rewritten from the beam list at every refresh, so it only shows the beams. Its caption may
+  // break after its commas (zero-width spaces), so it fits the narrow input panel.
+  QLineEdit* beams = add_field(
+      layout, QStringLiteral("Beams (x_start,y_start,len_x,len_y,width,height ; sep for multiple):").replace(',', QStringLiteral(",\u200b")),
+      QString(), "beams");
   beams->setReadOnly(true);
   f[GeometryField::beams] = beams;
 

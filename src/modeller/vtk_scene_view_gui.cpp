@@ -77,7 +77,11 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView {
         add_billboard(renderer_, set.texts.value(static_cast<int>(i)), set.points[i], set.font_size, Qt::black);
     for (const SceneText& text : scene.texts) add_text(text);
     for (const SceneArrows& arrows : scene.arrows) add_arrows(arrows);
-    if (scene.reset_camera) renderer_->ResetCamera();
+    if (scene.reset_camera) {
+      renderer_->ResetCamera();
+      // The reset fits the bounding sphere; a flat slab frame fills only part of it.
+      renderer_->GetActiveCamera()->Zoom(1.4);
+    }
     if (isValid())
       window_->Render();
     else
