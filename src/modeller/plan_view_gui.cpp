@@ -16,6 +16,8 @@ QBrush brush_of(const QColor& fill) { return fill.isValid() ? QBrush(fill) : QBr
 }  // namespace
 
 InteractiveGraphicsView::InteractiveGraphicsView(QWidget* parent) : QGraphicsView(parent), scene_(new QGraphicsScene(this)) {
+  // Shapes are found by the record they carry; a spatial index would only slow every rebuild.
+  scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
   setScene(scene_);
   setRenderHint(QPainter::Antialiasing);
   setMouseTracking(true);

@@ -1,6 +1,11 @@
 // The one place that knows VTK: renders a Scene3D description in a QVTKOpenGLNativeWidget.
 
+// First: its thread-pool headers use the name Qt defines as the `emit` keyword.
+#include <vtkSMPTools.h>
+
 #include <QSurfaceFormat>
+#include <algorithm>
+#include <cmath>
 #include <QVTKOpenGLNativeWidget.h>
 #include <vtkActor.h>
 #include <vtkActor2D.h>
@@ -51,6 +56,8 @@ void add_billboard(vtkRenderer* renderer, const QString& text, const Point3& at,
 class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView {
  public:
   explicit VtkSceneView(QWidget* parent) : QVTKOpenGLNativeWidget(parent) {
+    // Thousands of small boxes: a thread pool only spins on such tiny pieces of work.
+    vtkSMPTools::SetBackend("Sequential");
     setRenderWindow(window_);
     window_->AddRenderer(renderer_);
     renderer_->SetBackground(0.32, 0.34, 0.43);
@@ -62,6 +69,8 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView {
     axes_widget_->SetOrientationMarker(axes_);
     axes_widget_->SetInteractor(window_->GetInteractor());
     axes_widget_->SetViewport(0.0, 0.0, 0.18, 0.18);
+    vtkNew<vtkCubeSource> cube;  // centred on the origin, sides of 1
+    unit_cube_mapper_->SetInputConnection(cube->GetOutputPort());
   }
 
   QWidget* widget() override { return this; }
@@ -89,13 +98,17 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView {
   }
 
  private:
+  // Every box is an actor of its own over one shared unit cube, placed and scaled to its bounds.
   void add_box(const SceneBox& box) {
-    vtkNew<vtkCubeSource> cube;
-    cube->SetBounds(box.bounds[0], box.bounds[1], box.bounds[2], box.bounds[3], box.bounds[4], box.bounds[5]);
-    vtkNew<vtkPolyDataMapper> mapper;
-    mapper->SetInputConnection(cube->GetOutputPort());
+    // A side of no size would leave the cube's normals undefined; a micrometre draws the same.
+    static constexpr double kThinnest = 1e-6;
+    const auto side = [](double lo, double hi) { return std::max(std::abs(hi - lo), kThinnest); };
     vtkNew<vtkActor> actor;
-    actor->SetMapper(mapper);
+    actor->SetMapper(unit_cube_mapper_);
+    actor->SetPosition((box.bounds[0] + box.bounds[1]) / 2, (box.bounds[2] + box.bounds[3]) / 2,
+                       (box.bounds[4] + box.bounds[5]) / 2);
+    actor->SetScale(side(box.bounds[0], box.bounds[1]), side(box.bounds[2], box.bounds[3]),
+                    side(box.bounds[4], box.bounds[5]));
     actor->GetProperty()->SetColor(box.color.redF(), box.color.greenF(), box.color.blueF());
     actor->GetProperty()->SetOpacity(box.opacity);
     renderer_->AddActor(actor);
@@ -154,6 +167,7 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView {
   vtkNew<vtkRenderer> renderer_;
   vtkNew<vtkAxesActor> axes_;
   vtkNew<vtkOrientationMarkerWidget> axes_widget_;
+  vtkNew<vtkPolyDataMapper> unit_cube_mapper_;
 };
 
 }  // namespace
