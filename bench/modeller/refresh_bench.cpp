@@ -18,6 +18,9 @@ using namespace corvalen::modeller;
 
 namespace {
 
+// The VTK view's OpenGL format is set before the application object exists (at static start-up).
+const bool surface_format_prepared = (prepare_3d_surface_format(), true);
+
 GeometryInputs grid_inputs(int n) {
   GeometryInputs in;
   in.spans_x = in.spans_y = QString::number(n);

@@ -291,31 +291,27 @@ void SlabVisualizer::toggle_show_punch_areas() {
 }
 
 void SlabVisualizer::handle_show_trib_areas() {
-  bool& on = model_.view().overlays.trib_areas;
-  if (!on) {
-    if (show_selection_dialog(SelectionMode::tributary)) {
-      trib_button_->setText(QStringLiteral("Hide Tributary Areas"));
-      on = true;
-      if (model_.areas().empty()) calculate_areas_and_loads();
-    }
-  } else {
-    trib_button_->setText(QStringLiteral("Show Tributary Areas"));
-    on = false;
-  }
-  update_visualization();
+  handle_show_selected_areas(SelectionMode::tributary, model_.view().overlays.trib_areas, trib_button_,
+                             QStringLiteral("Show Tributary Areas"), QStringLiteral("Hide Tributary Areas"));
 }
 
 void SlabVisualizer::handle_show_control_areas() {
-  bool& on = model_.view().overlays.control_areas;
-  if (!on) {
-    if (show_selection_dialog(SelectionMode::control)) {
-      control_button_->setText(QStringLiteral("Hide Punch Control Areas"));
-      on = true;
+  handle_show_selected_areas(SelectionMode::control, model_.view().overlays.control_areas, control_button_,
+                             QStringLiteral("Show Punch Control Areas"), QStringLiteral("Hide Punch Control Areas"));
+}
+
+// Showing asks which columns first; a refusal leaves the overlay off. A refresh follows either way.
+void SlabVisualizer::handle_show_selected_areas(SelectionMode mode, bool& shown, QPushButton* button,
+                                                const QString& show_text, const QString& hide_text) {
+  if (!shown) {
+    if (show_selection_dialog(mode)) {
+      button->setText(hide_text);
+      shown = true;
       if (model_.areas().empty()) calculate_areas_and_loads();
     }
   } else {
-    control_button_->setText(QStringLiteral("Show Punch Control Areas"));
-    on = false;
+    button->setText(show_text);
+    shown = false;
   }
   update_visualization();
 }

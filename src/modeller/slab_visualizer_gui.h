@@ -79,6 +79,8 @@ class SlabVisualizer : public QMainWindow {
   void read_view_options();
   bool areas_shown() const;
   void warn(const QString& title, const QString& text);
+  void handle_show_selected_areas(SelectionMode mode, bool& shown, QPushButton* button, const QString& show_text,
+                                  const QString& hide_text);
   void return_view(QWidget* view, QLabel* caption, QPointer<FullscreenWindow>& holder, bool& flag);
 
   SlabModel model_;

@@ -24,8 +24,10 @@ const SceneLabels* labels(const Scene3D& scene, LabelKind kind) {
   return nullptr;
 }
 
-void expect_bounds(const SceneBox& box, const Bounds& expected) {
+void expect_box(const SceneBox& box, const Bounds& expected, const QColor& colour, double opacity) {
   for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(box.bounds[k], expected[k], 1e-12) << k;
+  EXPECT_EQ(box.color, colour);
+  EXPECT_EQ(box.opacity, opacity);
 }
 
 void expect_point(const Point3& p, double x, double y, double z) {
@@ -54,31 +56,22 @@ TEST(Scene3D, EveryRecordIsABoxOfItsOwn) {
 
   const auto slabs = boxes(scene, BoxKind::slab);
   ASSERT_EQ(slabs.size(), 6u);
-  expect_bounds(*slabs[3], {5, 10, 4, 8, 0, 0.25});
-  EXPECT_EQ(slabs[3]->color, QColor(211, 211, 211));
-  EXPECT_EQ(slabs[3]->opacity, 0.7);
+  expect_box(*slabs[3], {5, 10, 4, 8, 0, 0.25}, QColor(211, 211, 211), 0.7);
 
   // Above and below the slab at one point: both appear, dark green over it, dark red under it.
   const auto columns = boxes(scene, BoxKind::column);
   ASSERT_EQ(columns.size(), 2u);
-  expect_bounds(*columns[0], {4.85, 5.15, 3.8, 4.2, 0.25, 3.25});
-  EXPECT_EQ(columns[0]->color, QColor(0, 100, 0));
-  expect_bounds(*columns[1], {4.85, 5.15, 3.8, 4.2, -3, 0});
-  EXPECT_EQ(columns[1]->color, QColor(139, 0, 0));
-  EXPECT_EQ(columns[1]->opacity, 1.0);
+  expect_box(*columns[0], {4.85, 5.15, 3.8, 4.2, 0.25, 3.25}, QColor(0, 100, 0), 1.0);
+  expect_box(*columns[1], {4.85, 5.15, 3.8, 4.2, -3, 0}, QColor(139, 0, 0), 1.0);
   EXPECT_EQ(columns[1]->record, 1);
 
   const auto capitals = boxes(scene, BoxKind::capital);
   ASSERT_EQ(capitals.size(), 1u);
-  expect_bounds(*capitals[0], {4.5, 5.5, 3.5, 4.5, -0.3, 0});
-  EXPECT_EQ(capitals[0]->color, QColor(255, 165, 0));
-  EXPECT_EQ(capitals[0]->opacity, 0.8);
+  expect_box(*capitals[0], {4.5, 5.5, 3.5, 4.5, -0.3, 0}, QColor(255, 165, 0), 0.8);
 
   const auto beams = boxes(scene, BoxKind::beam);
   ASSERT_EQ(beams.size(), 1u);
-  expect_bounds(*beams[0], {0, 5, 3.8, 4.2, 0.25 - 0.6, 0.25});
-  EXPECT_EQ(beams[0]->color, QColor(0, 0, 255));
-  EXPECT_EQ(beams[0]->opacity, 0.8);
+  expect_box(*beams[0], {0, 5, 3.8, 4.2, 0.25 - 0.6, 0.25}, QColor(0, 0, 255), 0.8);
 }
 
 TEST(Scene3D, LabelsAtTheirRecords) {
@@ -125,17 +118,13 @@ TEST(Scene3D, OverlayPlatesJustUnderTheTopFace) {
 
   const auto punch = boxes(scene, BoxKind::punch_area);
   ASSERT_EQ(punch.size(), 2u);
-  expect_bounds(*punch[0], {4.425, 5.575, 3.425, 4.575, 0.24, 0.25});
-  EXPECT_EQ(punch[0]->color, QColor(255, 0, 255));
-  EXPECT_EQ(punch[0]->opacity, 0.5);
+  expect_box(*punch[0], {4.425, 5.575, 3.425, 4.575, 0.24, 0.25}, QColor(255, 0, 255), 0.5);
   const auto trib = boxes(scene, BoxKind::trib_area);
   ASSERT_EQ(trib.size(), 1u);
-  expect_bounds(*trib[0], {2.5, 7.5, 2, 6, 0.24, 0.25});
-  EXPECT_EQ(trib[0]->color, QColor(0, 255, 255));
+  expect_box(*trib[0], {2.5, 7.5, 2, 6, 0.24, 0.25}, QColor(0, 255, 255), 0.5);
   const auto control = boxes(scene, BoxKind::control_area);
   ASSERT_EQ(control.size(), 2u);
-  expect_bounds(*control[1], {2.5, 7.5, 2, 6, 0.23, 0.24});
-  EXPECT_EQ(control[1]->color, QColor(0, 100, 0));
+  expect_box(*control[1], {2.5, 7.5, 2, 6, 0.23, 0.24}, QColor(0, 100, 0), 0.5);
   const SceneLabels* loads = labels(scene, LabelKind::loads);
   ASSERT_TRUE(loads);
   ASSERT_EQ(loads->texts.size(), 1);
