@@ -5,6 +5,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace corvalen {
 
@@ -31,6 +32,17 @@ inline QRect cut_rect(double x, double y, double w, double h) {
 inline long long drawn_count(long long count, double pixels) {
   const double room = std::isfinite(pixels) && pixels > 1.0 ? std::floor(std::min(pixels, 1.0e6)) : 1.0;
   return count < static_cast<long long>(room) ? count : static_cast<long long>(room);
+}
+
+// n positions spread evenly from `from` to `to`, both ends included; a single one midway.
+inline std::vector<double> spread_evenly(long long n, double from, double to) {
+  std::vector<double> out;
+  if (n <= 0) return out;
+  if (n == 1) return {(from + to) / 2.0};
+  out.reserve(static_cast<size_t>(n));
+  const double gap = (to - from) / static_cast<double>(n - 1);
+  for (long long i = 0; i < n; ++i) out.push_back(from + static_cast<double>(i) * gap);
+  return out;
 }
 
 }  // namespace corvalen

@@ -30,14 +30,8 @@ FootingSectionDrawing footing_section_drawing(const View& v, int width, int heig
 
   const double yb = y0 - kCover * s - v.db * s / 2.0;
   if (v.n > 0) {
-    const long long n = drawn_count(v.n, Bp);
-    if (n == 1) {
-      out.bars.push_back(cut_point(centre, yb));
-    } else {
-      const double gap = (Bp - 2.0 * kCover * s) / static_cast<double>(n - 1);
-      out.bars.reserve(static_cast<size_t>(n));
-      for (long long i = 0; i < n; ++i) out.bars.push_back(cut_point(x0 + kCover * s + i * gap, yb));
-    }
+    for (double x : spread_evenly(drawn_count(v.n, Bp), x0 + kCover * s, x0 + Bp - kCover * s))
+      out.bars.push_back(cut_point(x, yb));
     out.bar_radius = cut_pixel(std::max(v.db * s / 2.0, 2.0));
     out.bar_label = qformat("{} x Φ{:.0f}", v.n, v.db);
     out.bar_label_at = cut_point(x0, yb + 30.0);
