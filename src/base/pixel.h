@@ -9,14 +9,16 @@
 
 namespace corvalen {
 
-// A painted coordinate cut to a whole pixel (towards zero), kept inside a range any painter
-// accepts, so a drawing of extreme values never converts out of range; not-a-number is 0.
+// A painted coordinate cut to a whole pixel (towards zero; a rounding hair short of a whole
+// pixel counts as that pixel), kept inside a range any painter accepts, so a drawing of extreme
+// values never converts out of range; not-a-number is 0.
 inline int cut_pixel(double x) {
   constexpr double limit = 1.0e9;
+  constexpr double hair = 1.0e-6;
   if (std::isnan(x)) return 0;
   if (x > limit) return static_cast<int>(limit);
   if (x < -limit) return static_cast<int>(-limit);
-  return static_cast<int>(x);
+  return static_cast<int>(x < 0.0 ? x - hair : x + hair);
 }
 
 inline QPoint cut_point(double x, double y) { return {cut_pixel(x), cut_pixel(y)}; }

@@ -294,3 +294,12 @@ TEST(WallFooting, ExtremeInputsFailOrShowOnlyFiniteNumbers) {
         }
     }
 }
+
+TEST(WallFooting, TextsHaveBothLanguages) {
+  EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
+  EXPECT_EQ(texts().list(Language::fa, "language_combo_items"), (QStringList{"فارسی", "English"}));
+  EXPECT_EQ(texts().list(Language::en, "language_combo_items"), (QStringList{"English", "فارسی"}));
+  EXPECT_EQ(texts().list(Language::fa, "ktr_option_combo")[0], QString::fromUtf8("محافظه\u200cکاری (Ktr=0)"));
+  EXPECT_EQ(texts().list(Language::en, "ld_table_headers"),
+            (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Message"}));
+}

@@ -226,3 +226,10 @@ TEST(ColumnFooting, Failures) {
   EXPECT_EQ(calculate(deep, Language::en).message(),
             "Net allowable soil pressure qe = 0.00 kN/m² is not positive: review qa or the foundation depth.");
 }
+
+TEST(ColumnFooting, TextsHaveBothLanguages) {
+  EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
+  EXPECT_EQ(texts().text(Language::fa, "tab_design_inputs"), QString::fromUtf8("ورودی\u200cهای طراحی"));
+  EXPECT_EQ(texts().list(Language::en, "design_table_headers")[1], "Formula / Logic");
+  EXPECT_EQ(texts().list(Language::fa, "col_type_combo").size(), 3);
+}

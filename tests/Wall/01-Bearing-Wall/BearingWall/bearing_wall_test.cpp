@@ -145,3 +145,9 @@ TEST(BearingWall, RefusalsAndTheLiveLoadThatMayBeZero) {
   negative_live.P_L = -1;
   EXPECT_EQ(calculate(negative_live, Language::en).message(), "Inputs must be positive numbers!");
 }
+
+TEST(BearingWall, TextsHaveBothLanguages) {
+  EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
+  EXPECT_EQ(texts().text(Language::fa, "sheet_name"), "Bearing Wall Design");
+  EXPECT_EQ(texts().list(Language::fa, "K_combo")[2], QString::fromUtf8("مهار نشده برای حرکت جانبی: 2.0"));
+}

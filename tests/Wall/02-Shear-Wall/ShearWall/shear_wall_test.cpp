@@ -193,3 +193,11 @@ TEST(ShearWall, RefusesNonPositiveInputs) {
       EXPECT_EQ(calculate(in, Language::en).message(), "Inputs must be positive numbers!");
     }
 }
+
+TEST(ShearWall, TextsHaveBothLanguages) {
+  EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
+  EXPECT_EQ(texts().list(Language::fa, "param_names").size(), 31);
+  EXPECT_EQ(texts().list(Language::en, "param_names").size(), 31);
+  EXPECT_EQ(texts().text(Language::fa, "tab_inputs"), QString::fromUtf8("ورودی\u200cها"));
+  EXPECT_EQ(texts().list(Language::en, "language_combo"), (QStringList{"English", "فارسی"}));
+}
