@@ -4,40 +4,21 @@
 #include "Fundation/02-Column-Footing/ColumnFooting/column_footing.h"
 #include "Wall/01-Bearing-Wall/BearingWall/bearing_wall.h"
 #include "Wall/02-Shear-Wall/ShearWall/shear_wall.h"
+#include "Fundation/01-Wall-Footings/WallFoothing/wall_footing_examples.h"
 
 using namespace corvalen;
 
-namespace {
-
-WallFoothing::Inputs wall_footing(double a, double D_L, double L_L, double qa, double te, double d, double db) {
-  WallFoothing::Inputs in;
-  in.a = a;
-  in.D_L = D_L;
-  in.L_L = L_L;
-  in.qa = qa;
-  in.gamma_soil = 18;
-  in.te = te;
-  in.S_f = 1.0;
-  in.fc = 25;
-  in.fy = 400;
-  in.d = d;
-  in.db = db;
-  in.db_cover = 75;
-  return in;
-}
-
-}  // namespace
 
 // The first worked example: one widening, no strengthening.
 static void BM_WallFootingWidenedOnce(benchmark::State& state) {
-  const WallFoothing::Inputs in = wall_footing(200, 150, 100, 200, 0.5, 400, 16);
+  const WallFoothing::Inputs in = wall_footing_testing::first();
   for (auto _ : state) benchmark::DoNotOptimize(WallFoothing::calculate(in, Language::fa));
 }
 BENCHMARK(BM_WallFootingWidenedOnce);
 
 // The second worked example: strengthened at every width and widened from 3.0 to 6.3 m.
 static void BM_WallFootingWidenedAndStrengthened(benchmark::State& state) {
-  const WallFoothing::Inputs in = wall_footing(300, 200, 150, 150, 0.5, 300, 16);
+  const WallFoothing::Inputs in = wall_footing_testing::second();
   for (auto _ : state) benchmark::DoNotOptimize(WallFoothing::calculate(in, Language::en));
 }
 BENCHMARK(BM_WallFootingWidenedAndStrengthened);
@@ -65,7 +46,7 @@ BENCHMARK(BM_ShearWall);
 
 // The numbers alone (every width, strengthening and development length), without the rows' texts.
 static void BM_WallFootingDesignNumbers(benchmark::State& state) {
-  const WallFoothing::Inputs in = wall_footing(300, 200, 150, 150, 0.5, 300, 16);
+  const WallFoothing::Inputs in = wall_footing_testing::second();
   for (auto _ : state) benchmark::DoNotOptimize(WallFoothing::design(in));
 }
 BENCHMARK(BM_WallFootingDesignNumbers);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "base/texts_table.h"
 
@@ -24,5 +25,15 @@ struct TextPairs {
     en[QString::fromUtf8(key)] = std::move(english);
   }
 };
+
+// A texts table filled key by key by functions of a TextPairs, in order (a later text of a key
+// wins): texts_from(add_window_texts, add_fields).
+template <class... Fill>
+TextsTable texts_from(Fill&&... fills) {
+  TextsTable::Map fa, en;
+  const TextPairs both{fa, en};
+  (fills(both), ...);
+  return TextsTable(std::move(fa), std::move(en));
+}
 
 }  // namespace corvalen

@@ -95,15 +95,7 @@ void add_statuses(const TextPairs& both) {
 }  // namespace
 
 const TextsTable& texts() {
-  static const TextsTable table = [] {
-    TextsTable::Map fa, en;
-    const TextPairs both{fa, en};
-    add_window_texts(both);
-    add_design_fields(both);
-    add_ld_fields(both);
-    add_statuses(both);
-    return TextsTable(std::move(fa), std::move(en));
-  }();
+  static const TextsTable table = texts_from(add_window_texts, add_design_fields, add_ld_fields, add_statuses);
   return table;
 }
 

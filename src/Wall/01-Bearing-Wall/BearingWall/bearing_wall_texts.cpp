@@ -56,14 +56,7 @@ void add_statuses(const TextPairs& both) {
 }  // namespace
 
 const TextsTable& texts() {
-  static const TextsTable table = [] {
-    TextsTable::Map fa, en;
-    const TextPairs both{fa, en};
-    add_window_texts(both);
-    add_fields(both);
-    add_statuses(both);
-    return TextsTable(std::move(fa), std::move(en));
-  }();
+  static const TextsTable table = texts_from(add_window_texts, add_fields, add_statuses);
   return table;
 }
 

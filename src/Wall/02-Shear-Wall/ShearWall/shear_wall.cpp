@@ -17,6 +17,34 @@ QString small(double x) { return format_small_number(x); }
 // A whole count as its digits; an infinite one as "inf".
 QString count_text(double n) { return std::isinf(n) ? QStringLiteral("inf") : whole(checked_whole(n)); }
 
+// The minimum ratio, its check and the spacing rows of one bar set: the shear bars' two legs or
+// the longitudinal bars' two curtains.
+struct BarSet {
+  const char* rho_name;  // "ρt", "ρl"
+  const char* spacing_formula;
+  const char* spacing_name;  // "Sv", "Sh"
+  double rho;
+  QString status;
+  double bar_area, calc, limit;
+  long long spacing;
+  QString layout;
+};
+
+void add_bar_set(NumberedRows& add, const Inputs& in, const BarSet& s) {
+  const QString rho = QString::fromUtf8(s.rho_name), name = QString::fromUtf8(s.spacing_name);
+  // The minimum ratio with the digits it has.
+  add("0.0025", "0.0025", plain(0.0025), "");
+  add(rho + " >= " + rho + "_min?", qformat("{} = {}. {}", rho, small(s.rho), s.status), s.status, "");
+  add(s.spacing_formula, qformat("(2 * {:.2f}) / ({:.6f} * {}) = {:.2f}", s.bar_area, s.rho, plain(in.h), s.calc),
+      two(s.calc), "mm");
+  add("min(3*h, 350, Lw/5)", qformat("min(3*{}, 350, {}/5) = {:.2f}", plain(in.h), plain(in.lw), s.limit),
+      two(s.limit), "mm");
+  add("min(" + name + "_calc, " + name + "_max_limit)",
+      qformat("floor(min({:.2f}, {:.2f}) / 25) * 25 = {}", s.calc, s.limit, s.spacing),
+      two(static_cast<double>(s.spacing)), "mm");
+  add("", s.layout, s.layout, "");
+}
+
 void add_stopped_rows(NumberedRows& add, const Inputs& in, const Design& r, const QString& status) {
   add("h * Lw", qformat("{} * {} = {}", plain(in.h), plain(in.lw), plain(r.A_cv)), plain(r.A_cv), "mm²");
   add("Vn_max = (0.66 * (fc^0.5) * A_cv) * 0.75",
@@ -43,8 +71,6 @@ void add_design_rows(NumberedRows& add, const Inputs& in, const Design& r, Langu
   const QString long_bars =
       r.longitudinal_bars_fit() ? qformat("Φ{} @ {} (2 curtains)", plain(in.db), r.Sh) : t("spacing_fail");
   const QString border = qformat("{}xΦ{}", count_text(r.n), plain(in.db_border));
-  // The minimum ratios with the digits they have.
-  const QString minimum_ratio = plain(0.0025);
 
   add("h * Lw", qformat("{} * {} = {}", plain(in.h), plain(in.lw), plain(r.A_cv)), two(r.A_cv), "mm²");
   add("Vn_max = (0.66 * (fc^0.5) * A_cv) * 0.75",
@@ -61,31 +87,15 @@ void add_design_rows(NumberedRows& add, const Inputs& in, const Design& r, Langu
       qformat("(({:.0f}/(0.75*{})) - {:.3f}*{:.2f}) / {} = {}", 1000.0 * in.vu, plain(r.A_cv), r.alpha,
               std::sqrt(in.fc), plain(in.fy), small(r.rho_t_calc)),
       small(r.rho_t), "");
-  add("0.0025", "0.0025", minimum_ratio, "");
-  add("ρt >= ρt_min?", qformat("ρt = {}. {}", small(r.rho_t), rho_t), rho_t, "");
-  add("(2 * As_bar_shear) / (ρt * h)",
-      qformat("(2 * {:.2f}) / ({:.6f} * {}) = {:.2f}", shear_bar, r.rho_t, plain(in.h), r.Sv_calc), two(r.Sv_calc),
-      "mm");
-  add("min(3*h, 350, Lw/5)", qformat("min(3*{}, 350, {}/5) = {:.2f}", plain(in.h), plain(in.lw), r.Sv_max_limit),
-      two(r.Sv_max_limit), "mm");
-  add("min(Sv_calc, Sv_max_limit)",
-      qformat("floor(min({:.2f}, {:.2f}) / 25) * 25 = {}", r.Sv_calc, r.Sv_max_limit, r.Sv),
-      two(static_cast<double>(r.Sv)), "mm");
-  add("", shear_bars, shear_bars, "");
+  add_bar_set(add, in,
+              {"ρt", "(2 * As_bar_shear) / (ρt * h)", "Sv", r.rho_t, rho_t, shear_bar, r.Sv_calc, r.Sv_max_limit, r.Sv,
+               shear_bars});
   add("0.0025 + 0.5*(2.5-hw/Lw)*(ρt-0.0025)",
       qformat("0.0025 + 0.5*(2.5-{:.2f})*({:.6f}-0.0025) = {}", r.ratio, r.rho_t, small(r.rho_l_calc)),
       small(r.rho_l), "");
-  add("0.0025", "0.0025", minimum_ratio, "");
-  add("ρl >= ρl_min?", qformat("ρl = {}. {}", small(r.rho_l), rho_l), rho_l, "");
-  add("(2 * As_bar_long) / (ρl * h)",
-      qformat("(2 * {:.2f}) / ({:.6f} * {}) = {:.2f}", long_bar, r.rho_l, plain(in.h), r.Sh_calc), two(r.Sh_calc),
-      "mm");
-  add("min(3*h, 350, Lw/5)", qformat("min(3*{}, 350, {}/5) = {:.2f}", plain(in.h), plain(in.lw), r.Sh_max_limit),
-      two(r.Sh_max_limit), "mm");
-  add("min(Sh_calc, Sh_max_limit)",
-      qformat("floor(min({:.2f}, {:.2f}) / 25) * 25 = {}", r.Sh_calc, r.Sh_max_limit, r.Sh),
-      two(static_cast<double>(r.Sh)), "mm");
-  add("", long_bars, long_bars, "");
+  add_bar_set(add, in,
+              {"ρl", "(2 * As_bar_long) / (ρl * h)", "Sh", r.rho_l, rho_l, long_bar, r.Sh_calc, r.Sh_max_limit, r.Sh,
+               long_bars});
   add("Vu * hw (User: Vu*h)", qformat("({} * {}) / 1000 = {:.2f}", plain(in.vu), plain(in.hw), r.Mu / 1e6),
       two(r.Mu / 1e6), "kN.m");
   add("0.85 * Lw", qformat("0.85 * {} = {:.2f}", plain(in.lw), r.d), two(r.d), "mm");

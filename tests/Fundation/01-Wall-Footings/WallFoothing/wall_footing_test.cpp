@@ -5,15 +5,17 @@
 #include <cmath>
 #include <limits>
 
+#include "Fundation/01-Wall-Footings/WallFoothing/wall_footing_examples.h"
 #include "support/finite_texts.h"
 #include "support/qt_printers.h"
+#include "support/result_tables_testing.h"
 
 using namespace corvalen;
 using namespace corvalen::WallFoothing;
 
 namespace {
 
-enum Column { parameter, formula, calculation, value, unit, message };
+using namespace corvalen::testing;
 
 struct Cell {
   int table;
@@ -24,25 +26,6 @@ struct Cell {
 Cell D(DesignRow row, Column column, const char* text) { return {0, static_cast<int>(row), column, text}; }
 Cell L(LdRow row, Column column, const char* text) { return {1, static_cast<int>(row), column, text}; }
 
-// The worked examples share fc 25, fy 400, γ_soil 18, γ_c 25, S_f 1.0, db_cover 75 and the first
-// item of every list (ψt 1.3, ψe 1.5, ψs 1.0, ψg 1.0, Ktr 0).
-Inputs example(double a, double D_L, double L_L, double qa, double te, double d, double db) {
-  Inputs in;
-  in.a = a;
-  in.D_L = D_L;
-  in.L_L = L_L;
-  in.qa = qa;
-  in.gamma_soil = 18;
-  in.te = te;
-  in.S_f = 1.0;
-  in.fc = 25;
-  in.fy = 400;
-  in.d = d;
-  in.db = db;
-  in.db_cover = 75;
-  return in;
-}
-
 // "Other bars: 1.0" and "Uncoated bars: 1.0": the same footings develop their bars at the width
 // the soil pressure gives, so their rows show that width's design.
 Inputs uncoated(Inputs in) {
@@ -51,15 +34,13 @@ Inputs uncoated(Inputs in) {
   return in;
 }
 
-const Inputs kFirst = example(200, 150, 100, 200, 0.5, 400, 16);
-const Inputs kSecond = example(300, 200, 150, 150, 0.5, 300, 16);
-const Inputs kThird = example(300, 200, 150, 150, 0.5, 250, 16);
-const Inputs kFourth = example(300, 300, 200, 150, 0.6, 350, 12);
+const Inputs kFirst = wall_footing_testing::first();
+const Inputs kSecond = wall_footing_testing::second();
+const Inputs kThird = wall_footing_testing::third();
+const Inputs kFourth = wall_footing_testing::fourth();
 
 TabulatedResult<View> computed(const Inputs& in, Language language = Language::en) {
-  const Outcome<TabulatedResult<View>> out = calculate(in, language);
-  EXPECT_TRUE(out.ok()) << out.message().toStdString();
-  return out.ok() ? out.value() : TabulatedResult<View>{};
+  return corvalen::testing::succeeded(calculate(in, language));
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <limits>
 
 #include "support/qt_printers.h"
+#include "support/result_tables_testing.h"
 
 using namespace corvalen;
+using namespace corvalen::testing;
 using namespace corvalen::ColumnFooting;
 
 namespace {
-
-enum Column { parameter, formula, calculation, value, unit, message };
 
 struct Cell {
   Row row;
@@ -31,12 +31,8 @@ Inputs long_edge_footing() {
 }
 
 TableRows rows_of(const Inputs& in, Language language = Language::en) {
-  const auto out = calculate(in, language);
-  EXPECT_TRUE(out.ok()) << out.message().toStdString();
-  return out.ok() ? out->tables.at(0) : TableRows{};
+  return corvalen::testing::first_table(calculate(in, language));
 }
-
-QString cell(const TableRows& rows, Row row, Column column) { return rows.at(static_cast<size_t>(row)).cells.value(column); }
 
 }  // namespace
 

@@ -5,23 +5,19 @@
 #include <limits>
 
 #include "support/qt_printers.h"
+#include "support/result_tables_testing.h"
 
 using namespace corvalen;
+using namespace corvalen::testing;
 using namespace corvalen::BearingWall;
 
 namespace {
 
-enum Column { parameter, formula, calculation, value, unit, message };
-
 const Inputs kExample{3000, 4000, 200, 25, 400, 200, 100, 0.8, 12, 10};
 
 TableRows rows_of(const Inputs& in, Language language = Language::en) {
-  const auto out = calculate(in, language);
-  EXPECT_TRUE(out.ok()) << out.message().toStdString();
-  return out.ok() ? out->tables.at(0) : TableRows{};
+  return corvalen::testing::first_table(calculate(in, language));
 }
-
-QString cell(const TableRows& rows, Row row, Column column) { return rows.at(static_cast<size_t>(row)).cells.value(column); }
 
 }  // namespace
 
