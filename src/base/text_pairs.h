@@ -26,10 +26,11 @@ struct TextPairs {
   }
 };
 
-// A texts table filled key by key by functions of a TextPairs, in order (a later text of a key
-// wins): texts_from(add_window_texts, add_fields).
+// A texts table written pair by pair by one or more fills, in order (a later text of a key wins):
+//   texts_of([](const TextPairs& both) { both("key", ...); })
+//   texts_of(add_window_texts, add_fields)
 template <class... Fill>
-TextsTable texts_from(Fill&&... fills) {
+TextsTable texts_of(Fill&&... fills) {
   TextsTable::Map fa, en;
   const TextPairs both{fa, en};
   (fills(both), ...);

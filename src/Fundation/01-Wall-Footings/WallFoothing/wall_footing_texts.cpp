@@ -95,7 +95,7 @@ void add_statuses(const TextPairs& both) {
 }  // namespace
 
 const TextsTable& texts() {
-  static const TextsTable table = texts_from(add_window_texts, add_design_fields, add_ld_fields, add_statuses);
+  static const TextsTable table = texts_of(add_window_texts, add_design_fields, add_ld_fields, add_statuses);
   return table;
 }
 

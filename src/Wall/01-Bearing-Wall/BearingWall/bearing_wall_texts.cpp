@@ -56,7 +56,7 @@ void add_statuses(const TextPairs& both) {
 }  // namespace
 
 const TextsTable& texts() {
-  static const TextsTable table = texts_from(add_window_texts, add_fields, add_statuses);
+  static const TextsTable table = texts_of(add_window_texts, add_fields, add_statuses);
   return table;
 }
 

@@ -121,7 +121,7 @@ void add_param_names(const TextPairs& both) {
 }  // namespace
 
 const TextsTable& texts() {
-  static const TextsTable table = texts_from(add_window_texts, add_fields, add_statuses, add_param_names);
+  static const TextsTable table = texts_of(add_window_texts, add_fields, add_statuses, add_param_names);
   return table;
 }
 

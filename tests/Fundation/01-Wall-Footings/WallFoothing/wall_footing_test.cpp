@@ -8,6 +8,7 @@
 #include "Fundation/01-Wall-Footings/WallFoothing/wall_footing_examples.h"
 #include "support/finite_texts.h"
 #include "support/qt_printers.h"
+#include "support/texts_cases.h"
 #include "support/result_tables_testing.h"
 
 using namespace corvalen;
@@ -277,7 +278,12 @@ TEST(WallFooting, ExtremeInputsFailOrShowOnlyFiniteNumbers) {
 }
 
 TEST(WallFooting, TextsHaveBothLanguages) {
-  EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
+  expect_texts(texts(), {{"window_title", "طراحی پی دیواری", "Wall Footing Design"},
+                         {"tab_ld_inputs", "طول مهاری (Ld)", "Development Length (Ld)"},
+                         {"view_button", "نمایش پی", "View Footing"},
+                         {"n_s_label", "n_s (تعداد خاموت\u200cهای مشارکت\u200cکننده):",
+                          "n_s (Number of Participating Stirrups):"},
+                         {"b_adjusted", " (b تنظیم شد)", " (b adjusted)"}});
   EXPECT_EQ(texts().list(Language::fa, "language_combo_items"), (QStringList{"فارسی", "English"}));
   EXPECT_EQ(texts().list(Language::en, "language_combo_items"), (QStringList{"English", "فارسی"}));
   EXPECT_EQ(texts().list(Language::fa, "ktr_option_combo")[0], QString::fromUtf8("محافظه\u200cکاری (Ktr=0)"));

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "support/qt_printers.h"
+#include "support/texts_cases.h"
 #include "support/result_tables_testing.h"
 
 using namespace corvalen;
@@ -224,8 +225,10 @@ TEST(ColumnFooting, Failures) {
 }
 
 TEST(ColumnFooting, TextsHaveBothLanguages) {
-  EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
-  EXPECT_EQ(texts().text(Language::fa, "tab_design_inputs"), QString::fromUtf8("ورودی\u200cهای طراحی"));
+  expect_texts(texts(), {{"window_title", "محاسبه برش پانچ پی ستونی", "Column Footing Punching Shear Calculation"},
+                         {"tab_design_inputs", "ورودی\u200cهای طراحی", "Design Inputs"},
+                         {"tab_design_results", "نتایج محاسبات برشی", "Shear Calculation Results"},
+                         {"footing_view_title", "نمای پی", "Footing View"}});
   EXPECT_EQ(texts().list(Language::en, "design_table_headers")[1], "Formula / Logic");
   EXPECT_EQ(texts().list(Language::fa, "col_type_combo").size(), 3);
 }

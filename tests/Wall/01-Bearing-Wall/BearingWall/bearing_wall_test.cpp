@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/qt_printers.h"
+#include "support/texts_cases.h"
 #include "support/result_tables_testing.h"
 
 using namespace corvalen;
@@ -143,7 +144,10 @@ TEST(BearingWall, RefusalsAndTheLiveLoadThatMayBeZero) {
 }
 
 TEST(BearingWall, TextsHaveBothLanguages) {
-  EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
-  EXPECT_EQ(texts().text(Language::fa, "sheet_name"), "Bearing Wall Design");
+  expect_texts(texts(), {{"window_title", "طراحی دیوار باربر", "Bearing Wall Design"},
+                         {"sheet_name", "Bearing Wall Design", "Bearing Wall Design"},
+                         {"view_button", "نمایش مقطع دیوار", "View Wall Section"},
+                         {"error_invalid_input", "ورودی\u200cها باید اعداد مثبت باشند!",
+                          "Inputs must be positive numbers!"}});
   EXPECT_EQ(texts().list(Language::fa, "K_combo")[2], QString::fromUtf8("مهار نشده برای حرکت جانبی: 2.0"));
 }

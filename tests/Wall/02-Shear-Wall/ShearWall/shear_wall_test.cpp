@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "support/qt_printers.h"
+#include "support/texts_cases.h"
 
 using namespace corvalen;
+using namespace corvalen::testing;
 using namespace corvalen::ShearWall;
 
 namespace {
@@ -195,7 +197,8 @@ TEST(ShearWall, RefusesNonPositiveInputs) {
 }
 
 TEST(ShearWall, TextsHaveBothLanguages) {
-  EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
+  expect_texts(texts(), {{"window_title", "طراحی دیوار برشی", "Shear Wall Design"},
+                         {"es_label", "مدول الاستیسیته فولاد (Es) (MPa):", "Steel Modulus (Es) (MPa):"}});
   EXPECT_EQ(texts().list(Language::fa, "param_names").size(), 31);
   EXPECT_EQ(texts().list(Language::en, "param_names").size(), 31);
   EXPECT_EQ(texts().text(Language::fa, "tab_inputs"), QString::fromUtf8("ورودی\u200cها"));
