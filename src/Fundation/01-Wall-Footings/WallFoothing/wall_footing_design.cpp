@@ -79,7 +79,7 @@ WidthDesign design_at(const Inputs& in, double b) {
     w.As_final = w.As;
     w.as_status = w.As > w.As_max ? AsStatus::above_max : AsStatus::ok;
   }
-  w.bar_area = formulas::bar_area(1.0, in.db);
+  w.bar_area = checked_finite(formulas::bar_area(1.0, in.db));
   w.n_req = checked_div(w.As_final, w.bar_area);
   if (!(w.n_req < kMostBars)) throw MathError(kMathRange);
   w.n_final = formulas::bar_count(w.As_final, in.db).bars;

@@ -41,7 +41,7 @@ Direction bars(const Inputs& in, double qu, double width_m, double cantilever_m,
   r.As_min = checked_finite(formulas::temperature_as_min(r.b * 1000.0 * in.hf_m));
   r.as_min_applied = r.As_req < r.As_min;
   r.As_final = r.as_min_applied ? r.As_min : r.As_req;
-  r.bar_area = formulas::bar_area(1.0, db);
+  r.bar_area = checked_finite(formulas::bar_area(1.0, db));
   if (!(checked_div(r.As_final, r.bar_area) < kMostBars)) throw MathError(kMathRange);
   r.n = formulas::bar_count(r.As_final, db).bars;
   r.S_req = r.n > 1 ? (r.b - kEndCovers) / static_cast<double>(r.n - 1) : 0.0;

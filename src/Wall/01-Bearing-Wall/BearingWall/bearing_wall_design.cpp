@@ -16,7 +16,7 @@ constexpr double kSpacingStep = 25.0;        // mm, also the closest spacing
 
 Spacing spacing(double bar_diameter, double rho, double t_eff, double S_max) {
   Spacing s;
-  s.calc = checked_div(formulas::bar_area(1.0, bar_diameter), rho * t_eff);
+  s.calc = checked_div(checked_finite(formulas::bar_area(1.0, bar_diameter)), rho * t_eff);
   s.final = formulas::floor_to_step(std::min(s.calc, S_max), kSpacingStep);
   if (s.final == 0) {
     // One bar at the closest spacing still gives less than the minimum ratio.

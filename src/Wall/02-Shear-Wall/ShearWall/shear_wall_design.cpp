@@ -22,7 +22,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Two legs or two curtains of one bar over the ratio's share of the thickness.
 double two_bar_spacing(double bar_diameter, double rho, double h) {
   if (rho == 0.0) return kInfinity;
-  return checked_div(2.0 * formulas::bar_area(1.0, bar_diameter), rho * h);
+  return checked_div(checked_finite(2.0 * formulas::bar_area(1.0, bar_diameter)), rho * h);
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ Design design(const Inputs& in) {
   if (std::isinf(r.As)) {
     r.n = kInfinity;
   } else {
-    if (!(checked_div(r.As, formulas::bar_area(1.0, in.db_border)) < kMostBars)) throw MathError(kMathRange);
+    if (!(checked_div(r.As, checked_finite(formulas::bar_area(1.0, in.db_border))) < kMostBars))
+      throw MathError(kMathRange);
     r.n = static_cast<double>(formulas::bar_count(r.As, in.db_border).bars);
   }
   return r;

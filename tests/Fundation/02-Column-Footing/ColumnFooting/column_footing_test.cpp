@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/finite_texts.h"
 #include "support/qt_printers.h"
 #include "support/texts_cases.h"
 #include "support/result_tables_testing.h"
@@ -231,4 +232,19 @@ TEST(ColumnFooting, TextsHaveBothLanguages) {
                          {"footing_view_title", "نمای پی", "Footing View"}});
   EXPECT_EQ(texts().list(Language::en, "design_table_headers")[1], "Formula / Logic");
   EXPECT_EQ(texts().list(Language::fa, "col_type_combo").size(), 3);
+}
+
+TEST(ColumnFooting, ExtremeInputsFailOrShowOnlyFiniteNumbers) {
+  const double extremes[] = {1e-300, 1e-9, 1e9, 1e300, std::numeric_limits<double>::infinity()};
+  double Inputs::*const fields[] = {&Inputs::qa_kn_m2, &Inputs::col_w_m, &Inputs::footing_l_m, &Inputs::hf_m,
+                                    &Inputs::d_m,      &Inputs::D_L_kn,  &Inputs::fc_p,        &Inputs::db_long_mm};
+  for (double Inputs::*field : fields)
+    for (double x : extremes) {
+      Inputs in;
+      in.*field = x;
+      const auto out = calculate(in, Language::en);
+      if (!out) continue;
+      for (const TableRow& row : out->tables[0])
+        for (const QString& text : row.cells) EXPECT_FALSE(shows_inf_or_nan(text)) << text.toStdString();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "support/finite_texts.h"
 #include "support/qt_printers.h"
 #include "support/texts_cases.h"
 #include "support/result_tables_testing.h"
@@ -150,4 +151,16 @@ TEST(BearingWall, TextsHaveBothLanguages) {
                          {"error_invalid_input", "ورودی\u200cها باید اعداد مثبت باشند!",
                           "Inputs must be positive numbers!"}});
   EXPECT_EQ(texts().list(Language::fa, "K_combo")[2], QString::fromUtf8("مهار نشده برای حرکت جانبی: 2.0"));
+}
+
+TEST(BearingWall, ExtremeInputsFailOrShowOnlyFiniteNumbers) {
+  for (double Inputs::*field : {&Inputs::Lc, &Inputs::Lw, &Inputs::t, &Inputs::fc, &Inputs::P_d, &Inputs::db})
+    for (double x : {1e-300, 1e-9, 1e9, 1e300}) {
+      Inputs in = kExample;
+      in.*field = x;
+      const auto out = calculate(in, Language::en);
+      if (!out) continue;
+      for (const TableRow& row : out->tables[0])
+        for (const QString& text : row.cells) EXPECT_FALSE(shows_inf_or_nan(text)) << text.toStdString();
+    }
 }

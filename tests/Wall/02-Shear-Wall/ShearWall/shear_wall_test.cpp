@@ -204,3 +204,19 @@ TEST(ShearWall, TextsHaveBothLanguages) {
   EXPECT_EQ(texts().text(Language::fa, "tab_inputs"), QString::fromUtf8("ورودی\u200cها"));
   EXPECT_EQ(texts().list(Language::en, "language_combo"), (QStringList{"English", "فارسی"}));
 }
+
+// Infinity is shown only where the design has no finite value (a spacing without steel, steel
+// without a solution); not-a-number never.
+TEST(ShearWall, ExtremeInputsFailOrShowNoNotANumber) {
+  double Inputs::*const fields[] = {&Inputs::lw, &Inputs::hw, &Inputs::h, &Inputs::fc, &Inputs::vu, &Inputs::db_border};
+  for (double Inputs::*field : fields)
+    for (double x : {1e-300, 1e-9, 1e9, 1e300}) {
+      Inputs in = kWall;
+      in.*field = x;
+      const auto out = calculate(in, Language::en);
+      if (!out) continue;
+      for (const ResultRow& row : out->steps.rows)
+        for (const QString* text : {&row.calculation, &row.value})
+          EXPECT_FALSE(text->contains("nan", Qt::CaseInsensitive)) << text->toStdString();
+    }
+}
