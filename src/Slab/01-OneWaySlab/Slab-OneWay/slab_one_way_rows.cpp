@@ -10,7 +10,7 @@ namespace corvalen::SlabOneWay {
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-QString f2(double x) { return fixed(x, 2); }
+Decimals f2(double x) { return decimals(x, 2); }
 
 const char* const kNoRoot = "Mu > Mn_max, Increase h";
 
@@ -39,7 +39,7 @@ struct Context {
 
 QString bar_text(double diameter, long long spacing, bool larger_bar, const Context& c) {
   if (larger_bar) return c.text("larger_bar");
-  return qformat("Φ {} @ {}", shortest(diameter), spacing);
+  return qformat("Φ {} @ {}", as_typed(diameter), spacing);
 }
 
 QString section_bar_text(const SectionDesign& s, const Context& c) {
@@ -66,22 +66,22 @@ void add_loads(Rows& add, const Context& c) {
   const Design& r = c.r;
   const QString thickness = c.text(r.thickness_ok ? "thickness_ok" : "thickness_not_ok");
   add(u("h_min = (0.4 + fy/700) * Ln / coeff"),
-      qformat("h_min = {} * {} / coeff = {}", f2(r.steel_factor), shortest(in.ln), f2(r.h_min)), r.h_min, u("mm"));
-  add(u("h >= h_min"), qformat("{} >= {}? {}", shortest(in.h), f2(r.h_min), thickness), thickness);
-  add(u("Wsw = ρc * h /1000"), qformat("Wsw = {} * {} / 1000 = {}", shortest(in.rho_c), shortest(in.h), f2(r.wsw)),
+      qformat("h_min = {} * {} / coeff = {}", f2(r.steel_factor), as_typed(in.ln), f2(r.h_min)), r.h_min, u("mm"));
+  add(u("h >= h_min"), qformat("{} >= {}? {}", as_typed(in.h), f2(r.h_min), thickness), thickness);
+  add(u("Wsw = ρc * h /1000"), qformat("Wsw = {} * {} / 1000 = {}", as_typed(in.rho_c), as_typed(in.h), f2(r.wsw)),
       r.wsw, u("kg/m²"));
-  add(u("Wd = Wsw + Wsus_D"), qformat("Wd = {} + {} = {}", f2(r.wsw), shortest(in.wsus_d), f2(r.wd)), r.wd,
+  add(u("Wd = Wsw + Wsus_D"), qformat("Wd = {} + {} = {}", f2(r.wsw), as_typed(in.wsus_d), f2(r.wd)), r.wd,
       u("kg/m²"));
-  add(u("Wu = 1.2 Wd + 1.6 WL"), qformat("Wu = 1.2*{} + 1.6*{} = {}", f2(r.wd), shortest(in.wl), f2(r.wu)), r.wu,
+  add(u("Wu = 1.2 Wd + 1.6 WL"), qformat("Wu = 1.2*{} + 1.6*{} = {}", f2(r.wd), as_typed(in.wl), f2(r.wu)), r.wu,
       u("kg/m²"));
 }
 
 void add_beta(Rows& add, const Context& c) {
-  add(u("β based on fc"), qformat("β = {}", fixed(c.r.beta1, 3)), c.r.beta1);
+  add(u("β based on fc"), qformat("β = {}", decimals(c.r.beta1, 3)), c.r.beta1);
 }
 
 void add_as_min_max(Rows& add, const Context& c) {
-  add(u("As_min = 0.0018 * b * h"), qformat("As_min = 0.0018 * 1000 * {} = {}", shortest(c.in.h), f2(c.r.as_min)),
+  add(u("As_min = 0.0018 * b * h"), qformat("As_min = 0.0018 * 1000 * {} = {}", as_typed(c.in.h), f2(c.r.as_min)),
       c.r.as_min, u("mm²/m"));
   add(u("As_max = (0.003/(0.006 + εy)) * 0.85*fc*β*b*d / fy"), qformat("As_max = ... = {}", f2(c.r.as_max)),
       c.r.as_max, u("mm²/m"));
@@ -90,7 +90,7 @@ void add_as_min_max(Rows& add, const Context& c) {
 void add_spacing_limits(Rows& add, const Context& c) {
   add(u("S_min = 100 (practical minimum)"), qformat("S_min = {}", kPracticalMinSpacing),
       ResultValue::whole(kPracticalMinSpacing), u("mm"));
-  add(u("S_max = min(3h, 450)"), qformat("S_max = min(3*{}, 450) = {}", shortest(c.in.h), f2(c.r.s_max.mm)),
+  add(u("S_max = min(3h, 450)"), qformat("S_max = min(3*{}, 450) = {}", as_typed(c.in.h), f2(c.r.s_max.mm)),
       c.r.s_max.value(), u("mm"));
 }
 
@@ -106,7 +106,7 @@ void add_section(Rows& add, const SectionDesign& s, const QString& x, const Cont
   add(qformat("As_min <= {} <= As_max", as_x),
       qformat("{} <= {} <= {}? {}", f2(c.r.as_min), f2(s.as), f2(c.r.as_max), check), check);
   add(qformat("{} = (π * db²/4) / {} * 1000", s_bar_x, as_x),
-      qformat("{} = (π * {}²/4) / {} * 1000 = {}", s_bar_x, shortest(c.in.db), f2(s.as), f2(s.s_required)),
+      qformat("{} = (π * {}²/4) / {} * 1000 = {}", s_bar_x, as_typed(c.in.db), f2(s.as), f2(s.s_required)),
       s.s_bar.value(), u("mm"));
   add_spacing_limits(add, c);
   add(u("Round down to multiple of 25"),
@@ -117,18 +117,18 @@ void add_section(Rows& add, const SectionDesign& s, const QString& x, const Cont
 }
 
 void add_lambda_s(Rows& add, const Context& c) {
-  add(u("λs = sqrt(2/(1 + d/250)) (if d>250 else 1.0)"), qformat("λs = {}", fixed(c.r.lambda_s, 3)), c.r.lambda_s);
+  add(u("λs = sqrt(2/(1 + d/250)) (if d>250 else 1.0)"), qformat("λs = {}", decimals(c.r.lambda_s, 3)), c.r.lambda_s);
 }
 
 void add_vc(Rows& add, const Context& c) {
   const Inputs& in = c.in;
   const Design& r = c.r;
   add(u("Vc = min(Vc_calc, Vc_max) / 1000"),
-      qformat("Vc_N = [0.17*{}*sqrt({}) + {}/(6*{})] * 1000 * {} = {} N", fixed(r.lambda_s, 3), shortest(in.fc),
-              fixed(in.nu * 1000.0, 0), fixed(r.ag, 0), shortest(in.d), fixed(r.vc_n, 0)),
+      qformat("Vc_N = [0.17*{}*sqrt({}) + {}/(6*{})] * 1000 * {} = {} N", decimals(r.lambda_s, 3), as_typed(in.fc),
+              decimals(in.nu * 1000.0, 0), decimals(r.ag, 0), as_typed(in.d), decimals(r.vc_n, 0)),
       r.vc, u("kN/m"));
   add(u("Vc_max = 0.42 * sqrt(fc) * b * d / 1000"),
-      qformat("Vc_max_N = 0.42*sqrt({}) * 1000 * {} = {} N", shortest(in.fc), shortest(in.d), fixed(r.vc_max_n, 0)),
+      qformat("Vc_max_N = 0.42*sqrt({}) * 1000 * {} = {} N", as_typed(in.fc), as_typed(in.d), decimals(r.vc_max_n, 0)),
       r.vc_max_n / 1000.0, u("kN/m"));
 }
 
@@ -136,12 +136,12 @@ QString shear_check_text(const Context& c) { return c.text(c.r.shear_ok ? "shear
 
 void add_temperature(Rows& add, const Context& c) {
   const TemperatureSteel& t = c.r.temperature;
-  add(u("Ash_min = 0.0018 * Ag"), qformat("Ash_min = 0.0018 * (1000 * {}) = {}", shortest(c.in.h), f2(t.ash_min)),
+  add(u("Ash_min = 0.0018 * Ag"), qformat("Ash_min = 0.0018 * (1000 * {}) = {}", as_typed(c.in.h), f2(t.ash_min)),
       t.ash_min, u("mm²/m"));
   add(u("S_Thermal = (π * ds²/4) / (Ash_min * 0.5) * 1000"),
-      qformat("S_Thermal = (π * {}²/4) / ({}) * 1000 = {}", shortest(c.in.ds), f2(t.ash_face), f2(t.s_calc)),
+      qformat("S_Thermal = (π * {}²/4) / ({}) * 1000 = {}", as_typed(c.in.ds), f2(t.ash_face), f2(t.s_calc)),
       t.s.value(), u("mm"));
-  add(u("S_ThMax = min(3h, 450)"), qformat("S_ThMax = min(3*{}, 450) = {}", shortest(c.in.h), f2(t.s_max.mm)),
+  add(u("S_ThMax = min(3h, 450)"), qformat("S_ThMax = min(3*{}, 450) = {}", as_typed(c.in.h), f2(t.s_max.mm)),
       t.s_max.value(), u("mm"));
   add(u("Round down to multiple of 25"), qformat("Floor({}) to 25 = {}", f2(t.s.mm), f2(static_cast<double>(t.s_final))),
       ResultValue::whole(t.s_final), u("mm"));
@@ -162,7 +162,7 @@ void one_span_rows(Rows& add, const Context& c) {
   add_beta(add, c);
   add_section(add, s, QString(), c);
   add_lambda_s(add, c);
-  add(u("ρw = As / (b * d)"), qformat("ρw = {} / (1000 * {}) = {}", f2(s.as), shortest(in.d), fixed(r.rho_w, 6)),
+  add(u("ρw = As / (b * d)"), qformat("ρw = {} / (1000 * {}) = {}", f2(s.as), as_typed(in.d), decimals(r.rho_w, 6)),
       r.rho_w);
   add_vc(add, c);
   const QString shear = shear_check_text(c);
@@ -186,16 +186,16 @@ void two_span_rows(Rows& add, const Context& c) {
       qformat("Vu_int_face = 1.15 * {} * {} / 2 = {}", f2(r.wu_kn), f2(r.ln_m), f2(r.vu_int_face)), r.vu_int_face,
       u("kN/m"));
   add(u("Vu_d = Vu_int_face - Wu_kn * d_m"),
-      qformat("Vu_d = {} - {} * {} = {}", f2(r.vu_int_face), f2(r.wu_kn), fixed(in.d / 1000.0, 3), f2(r.vu_d)), r.vu_d,
+      qformat("Vu_d = {} - {} * {} = {}", f2(r.vu_int_face), f2(r.wu_kn), decimals(in.d / 1000.0, 3), f2(r.vu_d)), r.vu_d,
       u("kN/m"));
   add(u("Vu_mid = 1.6 * WL * g * Ln_m / 8"),
-      qformat("Vu_mid = 1.6 * {} * {} * {} / 8 = {}", shortest(in.wl), fixed(formulas::g, 4), f2(r.ln_m), f2(r.vu_mid)),
+      qformat("Vu_mid = 1.6 * {} * {} * {} / 8 = {}", as_typed(in.wl), decimals(formulas::g, 4), f2(r.ln_m), f2(r.vu_mid)),
       r.vu_mid, u("kN/m"));
   add_beta(add, c);
   const char* const suffixes[] = {"neg_ext", "pos_mid", "neg_int"};
   for (std::size_t i = 0; i < r.sections.size(); ++i) add_section(add, r.sections[i], u(suffixes[i]), c);
   add_lambda_s(add, c);
-  add(u("ρw_max = max(As) / (b * d)"), qformat("ρw_max = max(As) / (1000 * {}) = {}", shortest(in.d), fixed(r.rho_w, 6)),
+  add(u("ρw_max = max(As) / (b * d)"), qformat("ρw_max = max(As) / (1000 * {}) = {}", as_typed(in.d), decimals(r.rho_w, 6)),
       r.rho_w);
   add_vc(add, c);
   const QString shear = shear_check_text(c);

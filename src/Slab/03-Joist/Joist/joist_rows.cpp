@@ -8,9 +8,9 @@ namespace corvalen::Joist {
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-QString f2(double x) { return fixed(x, 2); }
-QString f4(double x) { return fixed(x, 4); }
-QString typed(double x) { return shortest(x); }
+Decimals f2(double x) { return decimals(x, 2); }
+Decimals f4(double x) { return decimals(x, 4); }
+Shortest typed(double x) { return as_typed(x); }
 
 QString top_bar_text(TopBar bar, Language language) {
   switch (bar) {
@@ -43,7 +43,7 @@ Outcome<Calculated<Payload>> calculate(const Inputs& in, Language language) {
   const QString kg_m2 = u("kg/m²"), mm2 = u("mm²");
 
   const QString thickness = status(r.thickness_ok, "thickness_ok", "thickness_not_ok");
-  add(u("h_min = (0.4 + fy/700) * Ln /20"), f2(r.h_min), r.h_min, u("mm"));
+  add(u("h_min = (0.4 + fy/700) * Ln /20"), fixed(r.h_min, 2), r.h_min, u("mm"));
   add(u("h >= h_min"), thickness, thickness, {});
   add(u("W1 = Weight_bl / (b/1000 * h_bl/1000)"),
       qformat("{} / ({} * {}) = {}", typed(in.weight_bl), f2(r.b_m), f2(r.h_bl_m), f2(r.w1)), r.w1, kg_m2);
