@@ -49,6 +49,12 @@ TextsTable build() {
        "Rebar count and diameter must be greater than zero");
   both("error_ds_thermal", "ds_thermal باید حداقل 6 mm باشد", "ds_thermal must be at least 6 mm");
   both("export_title", "ذخیره فایل اکسل", "Save Excel File");
+  // The plot dialogs speak English in both languages.
+  both("shear_dialog_title", "Shear Diagram", "Shear Diagram");
+  both("section_dialog_title", "Slab Section", "Slab Section");
+  both("show_labels", "Show Labels", "Show Labels");
+  both("show_rebars", "Show Rebars", "Show Rebars");
+  both("show_dims", "Show Dimensions", "Show Dimensions");
 
   both("thickness_ok", "ضخامت کافی است", "Thickness is sufficient");
   both("thickness_not_ok", "ضخامت ناکافی است، افزایش دهید", "Thickness insufficient, increase it");
