@@ -1,4 +1,5 @@
 #include "Slab/01-OneWaySlab/Slab-OneWay/slab_one_way.h"
+#include "Slab/slab_window_texts.h"
 #include "base/text_pairs.h"
 #include "base/texts_literals.h"
 
@@ -89,13 +90,7 @@ TextsTable build() {
   both.list("span_types", ul({"دهانه ۲ سر مفصل ساده", "دال با ۲ دهانه (۳ تکیه\u200cگاه)"}),
             ul({"Span with 2 Hinged Ends", "Slab with 2 Spans (3 Supports)"}));
 
-  both("calculate_button", "محاسبه", "Calculate");
-  both("export_button", "خروجی اکسل", "Export to Excel");
-  both("view_button", "نمایش دال", "View Slab");
-  both("shear_button", "نمایش دیاگرام برش", "View Shear Diagram");
-  both("results_label", "نتایج:", "Results:");
-  both.list("table_headers", ul({"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"}),
-            ul({"Parameter", "Formula", "Calculation", "Value", "Unit"}));
+  slab_texts::add_result_view_texts(both);
   both("error_invalid_input", "ورودی\u200cها باید اعداد مثبت باشند!", "Inputs must be positive numbers!");
   both("error_calculation", "خطا در محاسبات: {}", "Calculation Error: {}");
   both("language_label", "زبان:", "Language:");

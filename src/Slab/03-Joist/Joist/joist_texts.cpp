@@ -1,4 +1,5 @@
 #include "Slab/03-Joist/Joist/joist.h"
+#include "Slab/slab_window_texts.h"
 #include "base/text_pairs.h"
 #include "base/texts_literals.h"
 
@@ -36,13 +37,7 @@ TextsTable build() {
   both.list("thermal_types", ul({"S220/S300/S350", "S400", "S500"}), ul({"S220/S300/S350", "S400", "S500"}));
   both.list("language_combo", ul({"فارسی", "English"}), ul({"فارسی", "English"}));
 
-  both("calculate_button", "محاسبه", "Calculate");
-  both("export_button", "خروجی اکسل", "Export to Excel");
-  both("view_button", "نمایش دال", "View Slab");
-  both("shear_button", "نمایش دیاگرام برش", "View Shear Diagram");
-  both("results_label", "نتایج:", "Results:");
-  both.list("table_headers", ul({"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"}),
-            ul({"Parameter", "Formula", "Calculation", "Value", "Unit"}));
+  slab_texts::add_result_view_texts(both);
   both("error_calculation", "خطا در محاسبه: {}", "Calculation error: {}");
   both("error_rebar_input", "تعداد و قطر میلگرد باید عددی باشد", "Rebar count and diameter must be numbers");
   both("error_rebar_positive", "تعداد و قطر میلگرد باید بزرگ\u200cتر از صفر باشد",
