@@ -5,7 +5,10 @@
 namespace corvalen {
 
 QString fixed(double value, int decimals) {
-  return QString::fromStdString(fmt::format("{:.{}f}", value, decimals));
+  // Fixed-point texts are ASCII; a stack buffer spares tables of thousands of cells a heap trip.
+  fmt::memory_buffer text;
+  fmt::format_to(std::back_inserter(text), "{:.{}f}", value, decimals);
+  return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
 QString sci(double value) { return QString::fromStdString(fmt::format("{:.2e}", value)); }

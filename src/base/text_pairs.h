@@ -25,4 +25,12 @@ struct TextPairs {
   }
 };
 
+// A texts table written pair by pair: texts_of([](const TextPairs& both) { both("key", ...); }).
+template <class Fill>
+TextsTable texts_of(Fill fill) {
+  TextsTable::Map fa, en;
+  fill(TextPairs{fa, en});
+  return TextsTable(std::move(fa), std::move(en));
+}
+
 }  // namespace corvalen
