@@ -64,9 +64,7 @@ QStringList two_span_names(bool english) {
   return names << temperature_names(english);
 }
 
-TextsTable build() {
-  TextsTable::Map fa, en;
-  const TextPairs both{fa, en};
+void fill(const TextPairs& both) {
   both("window_title", "طراحی دال یک طرفه", "One-Way Slab Design");
   both("tab_inputs", "ورودی\u200cها", "Inputs");
 
@@ -114,17 +112,14 @@ TextsTable build() {
   both("full_screen", "تمام صفحه", "Full Screen");
   both("save_image", "ذخیره تصویر", "Save Image");
 
-  fa[QStringLiteral("param_names_one_span")] = one_span_names(false);
-  en[QStringLiteral("param_names_one_span")] = one_span_names(true);
-  fa[QStringLiteral("param_names_two_spans")] = two_span_names(false);
-  en[QStringLiteral("param_names_two_spans")] = two_span_names(true);
-  return TextsTable(std::move(fa), std::move(en));
+  both.list("param_names_one_span", one_span_names(false), one_span_names(true));
+  both.list("param_names_two_spans", two_span_names(false), two_span_names(true));
 }
 
 }  // namespace
 
 const TextsTable& texts() {
-  static const TextsTable table = build();
+  static const TextsTable table = texts_of(fill);
   return table;
 }
 

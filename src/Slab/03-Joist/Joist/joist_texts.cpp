@@ -9,9 +9,7 @@ namespace {
 
 using texts_literals::ul;
 
-TextsTable build() {
-  TextsTable::Map fa, en;
-  const TextPairs both{fa, en};
+void fill(const TextPairs& both) {
   both("window_title", "طراحی سقف تیرچه", "Joist Design");
 
   both("fy_label", "تنش تسلیم فولاد (fy) (MPa):", "Yield strength of steel (fy) (MPa):");
@@ -78,13 +76,12 @@ TextsTable build() {
                 "S_thermal_max", "As_single", "Thermal Check", "Thermal Rebar", "Number of Middle Clafs",
                 "As_middle", "Middle Claf Rebar", "As_edge", "Slab Negative Rebar", "L_OTKA", "Vu", "ΦVn",
                 "Shear Check"}));
-  return TextsTable(std::move(fa), std::move(en));
 }
 
 }  // namespace
 
 const TextsTable& texts() {
-  static const TextsTable table = build();
+  static const TextsTable table = texts_of(fill);
   return table;
 }
 
