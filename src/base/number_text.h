@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <fmt/format.h>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,7 +46,10 @@ std::string shortest_utf8(double value);
 // A calculation text from a {fmt} pattern: qformat("{:.2f} × {:.2f}", a, b).
 template <class... Args>
 QString qformat(fmt::format_string<Args...> pattern, Args&&... args) {
-  return QString::fromStdString(fmt::format(pattern, std::forward<Args>(args)...));
+  // Formatted on the stack: a calculation text is short, and a results table writes hundreds.
+  fmt::memory_buffer text;
+  fmt::format_to(std::back_inserter(text), pattern, std::forward<Args>(args)...);
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
 }  // namespace corvalen
