@@ -8,7 +8,6 @@ namespace corvalen::ColumnFooting {
 namespace {
 
 QString three(double x) { return fixed(x, 3); }
-QString plain(double x) { return shortest(x); }
 
 class Rows {
  public:
@@ -29,7 +28,7 @@ class Rows {
     flexure(rows, "long", "Long", r_.long_bars, in_.db_long_mm, "qu * L_footing * (L_cant_short^2) / 2",
             in_.footing_l_m, in_.footing_w_m, in_.col_w_m,
             table_row("d_long_mm", "d_avg - db_short",
-                      qformat("({}*1000) - {} = {:.1f}", plain(in_.d_m), plain(in_.db_short_mm), r_.long_bars.d),
+                      qformat("({}*1000) - {} = {:.1f}", as_typed(in_.d_m), as_typed(in_.db_short_mm), r_.long_bars.d),
                       three(r_.long_bars.d), "mm"));
     flexure(rows, "short", "Short", r_.short_bars, in_.db_short_mm, "qu * W_footing * (L_cant_long^2) / 2",
             in_.footing_w_m, in_.footing_l_m, in_.col_d_m,
@@ -45,15 +44,15 @@ class Rows {
     const QString area = r_.area_ok ? t("check_ok") : t("check_not_ok_area");
     rows.push_back(TableRow::title(t("section_service")));
     rows.push_back(table_row("P_kn", "D_L + L_L",
-                             qformat("{} + {} = {:.2f}", plain(in_.D_L_kn), plain(in_.L_L_kn), r_.P), three(r_.P), "kN"));
+                             qformat("{} + {} = {:.2f}", as_typed(in_.D_L_kn), as_typed(in_.L_L_kn), r_.P), three(r_.P), "kN"));
     rows.push_back(table_row("qe_kn_m2", "qa - (Depth_foundation * γs)",
-                             qformat("{} - ({} * {}) = {:.2f}", plain(in_.qa_kn_m2), plain(in_.Depth_foundation_m),
-                                     plain(in_.gamma_s_kn_m3), r_.qe),
+                             qformat("{} - ({} * {}) = {:.2f}", as_typed(in_.qa_kn_m2), as_typed(in_.Depth_foundation_m),
+                                     as_typed(in_.gamma_s_kn_m3), r_.qe),
                              three(r_.qe), "kN/m²", t("gamma_s_note")));
     rows.push_back(table_row("A_req_m2", "P / qe", qformat("{:.2f} / {:.2f} = {:.3f}", r_.P, r_.qe, r_.A_req),
                              three(r_.A_req), "m²"));
     rows.push_back(table_row("A_prov_m2", "L_footing * W_footing",
-                             qformat("{} * {} = {:.3f}", plain(in_.footing_l_m), plain(in_.footing_w_m), r_.A_prov),
+                             qformat("{} * {} = {:.3f}", as_typed(in_.footing_l_m), as_typed(in_.footing_w_m), r_.A_prov),
                              three(r_.A_prov), "m²"));
     rows.push_back(table_row("Area_Check", "A_prov >= A_req?", qformat("{:.3f} >= {:.3f}?", r_.A_prov, r_.A_req),
                              area, "-", area));
@@ -67,13 +66,13 @@ class Rows {
     const QString punch = check(r_.Ratio_punch <= 1.0);
     rows.push_back(TableRow::title(t("section_punch")));
     rows.push_back(table_row("Pu_kn", "1.2 * D_L + 1.6 * L_L",
-                             qformat("1.2 * {} + 1.6 * {} = {:.2f}", plain(in_.D_L_kn), plain(in_.L_L_kn), r_.Pu),
+                             qformat("1.2 * {} + 1.6 * {} = {:.2f}", as_typed(in_.D_L_kn), as_typed(in_.L_L_kn), r_.Pu),
                              three(r_.Pu), "kN"));
     rows.push_back(table_row("qu_kn_m2", "Pu / A_prov", qformat("{:.2f} / {:.3f} = {:.2f}", r_.Pu, r_.A_prov, r_.qu),
                              three(r_.qu), "kN/m²"));
     rows.push_back(table_row("beta", "max(w,d)_col / min(w,d)_col",
-                             qformat("max({}, {}) / min({}, {}) = {:.2f}", plain(in_.col_w_m), plain(in_.col_d_m),
-                                     plain(in_.col_w_m), plain(in_.col_d_m), r_.beta),
+                             qformat("max({}, {}) / min({}, {}) = {:.2f}", as_typed(in_.col_w_m), as_typed(in_.col_d_m),
+                                     as_typed(in_.col_w_m), as_typed(in_.col_d_m), r_.beta),
                              three(r_.beta), "-"));
     rows.push_back(table_row("col_type_str", "From Dropdown", {}, t(position), "-"));
     rows.push_back(table_row("alpha_s", "40 (Mid), 30 (Edge), 20 (Corner)",
@@ -87,7 +86,7 @@ class Rows {
                              three(r_.Vu_punch), "kN"));
     // The size factor the capacity uses, √(2/(1 + d/250)) at most 1, printed as used.
     rows.push_back(table_row("lambda_s", "Size Effect Factor",
-                             qformat("min(1, sqrt(2 / (1 + {}/250))) = {:.3f}", plain(c.d_mm), c.lambda_s),
+                             qformat("min(1, sqrt(2 / (1 + {}/250))) = {:.3f}", as_typed(c.d_mm), c.lambda_s),
                              three(c.lambda_s), "-"));
     rows.push_back(table_row("phi_Vc_punch_kn", "ACI Punching Capacity",
                              qformat("Φ * min(term1, term2, term3) * b0 * d = {:.2f}", c.phi_Vc), three(c.phi_Vc),
@@ -104,8 +103,8 @@ class Rows {
     const QString status = check(s.ratio <= 1.0);
     rows.push_back(TableRow::title(t(section)));
     rows.push_back(table_row(vu, vu_formula,
-                             qformat("{:.2f} * {} * (({} - {})/2 - {}) = {:.2f}", r_.qu, plain(across_m),
-                                     plain(along_m), plain(column_along_m), plain(in_.d_m), s.Vu),
+                             qformat("{:.2f} * {} * (({} - {})/2 - {}) = {:.2f}", r_.qu, as_typed(across_m),
+                                     as_typed(along_m), as_typed(column_along_m), as_typed(in_.d_m), s.Vu),
                              three(s.Vu), "kN"));
     rows.push_back(table_row(capacity, capacity_formula,
                              qformat("Φ * 0.17 * λ * sqrt(fc) * b_w * d = {:.2f}", s.phi_Vc), three(s.phi_Vc), "kN"));
@@ -126,8 +125,8 @@ class Rows {
     const QString reinforcement = qformat("{} Φ {:.0f} (S={} mm)", bars.n, db, bars.S_final);
     const double hf_mm = 1000.0 * in_.hf_m;
     rows.push_back(table_row("Mu_" + key, mu_formula,
-                             qformat("({:.2f} * {}) * (({} - {})/2)^2 / 2 = {:.2f}", r_.qu, plain(width_m),
-                                     plain(along_m), plain(column_along_m), bars.Mu),
+                             qformat("({:.2f} * {}) * (({} - {})/2)^2 / 2 = {:.2f}", r_.qu, as_typed(width_m),
+                                     as_typed(along_m), as_typed(column_along_m), bars.Mu),
                              three(bars.Mu), "kN.m"));
     rows.push_back(std::move(depth_row));
     rows.push_back(table_row("As_req_" + key, "Solve: Mu/Φ = As*fy*(d - As*fy/(1.7*fc*b))",

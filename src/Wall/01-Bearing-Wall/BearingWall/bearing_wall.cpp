@@ -27,7 +27,7 @@ TableRows rows_of(const Inputs& in, const Design& r, Language language) {
   const QString phi_pn_calc =
       r.slender ? qformat("Error: (K*Lc)/(32*t) = {:.2f} >= 1.0", r.k)
                 : qformat("0.55*0.65*{:.1f}*{:.0f}*(1 - (({}*{:.0f})/(32*{:.0f}))^2) = {:.2f} N/m", in.fc, r.Ag,
-                          shortest(in.K), in.Lc, r.t_eff, r.Phi_Pn_N);
+                          as_typed(in.K), in.Lc, r.t_eff, r.Phi_Pn_N);
   return {
       table_row("t_min", "max(100, min(Lc/25, Lw/25))",
                 qformat("max(100, min({:.0f}/25, {:.0f}/25)) = {:.2f}", in.Lc, in.Lw, r.t_min), two(r.t_min), "mm"),

@@ -35,9 +35,9 @@ void add_bar_set(NumberedRows& add, const Inputs& in, const BarSet& s) {
   // The minimum ratio with the digits it has.
   add("0.0025", "0.0025", plain(0.0025), "");
   add(rho + " >= " + rho + "_min?", qformat("{} = {}. {}", rho, small(s.rho), s.status), s.status, "");
-  add(s.spacing_formula, qformat("(2 * {:.2f}) / ({:.6f} * {}) = {:.2f}", s.bar_area, s.rho, plain(in.h), s.calc),
+  add(s.spacing_formula, qformat("(2 * {:.2f}) / ({:.6f} * {}) = {:.2f}", s.bar_area, s.rho, as_typed(in.h), s.calc),
       two(s.calc), "mm");
-  add("min(3*h, 350, Lw/5)", qformat("min(3*{}, 350, {}/5) = {:.2f}", plain(in.h), plain(in.lw), s.limit),
+  add("min(3*h, 350, Lw/5)", qformat("min(3*{}, 350, {}/5) = {:.2f}", as_typed(in.h), as_typed(in.lw), s.limit),
       two(s.limit), "mm");
   add("min(" + name + "_calc, " + name + "_max_limit)",
       qformat("floor(min({:.2f}, {:.2f}) / 25) * 25 = {}", s.calc, s.limit, s.spacing),
@@ -46,11 +46,11 @@ void add_bar_set(NumberedRows& add, const Inputs& in, const BarSet& s) {
 }
 
 void add_stopped_rows(NumberedRows& add, const Inputs& in, const Design& r, const QString& status) {
-  add("h * Lw", qformat("{} * {} = {}", plain(in.h), plain(in.lw), plain(r.A_cv)), plain(r.A_cv), "mm²");
+  add("h * Lw", qformat("{} * {} = {}", as_typed(in.h), as_typed(in.lw), as_typed(r.A_cv)), plain(r.A_cv), "mm²");
   add("Vn_max = (0.66 * (fc^0.5) * A_cv) * 0.75",
-      qformat("(0.66 * ({}^0.5) * {}) * 0.75 = {:.2f}", plain(in.fc), plain(r.A_cv), r.Vn_max / 1000.0),
+      qformat("(0.66 * ({}^0.5) * {}) * 0.75 = {:.2f}", as_typed(in.fc), as_typed(r.A_cv), r.Vn_max / 1000.0),
       two(r.Vn_max / 1000.0), "kN");
-  add("Vu <= Vn_max", qformat("{} <= {:.2f}? {}", plain(in.vu), r.Vn_max / 1000.0, status), status, "");
+  add("Vu <= Vn_max", qformat("{} <= {:.2f}? {}", as_typed(in.vu), r.Vn_max / 1000.0, status), status, "");
   for (int i = static_cast<int>(Row::hw_Lw); i < static_cast<int>(Row::count); ++i) add("-", "-", "-", "-");
 }
 
@@ -67,25 +67,25 @@ void add_design_rows(NumberedRows& add, const Inputs& in, const Design& r, Langu
   const double shear_bar = formulas::bar_area(1.0, in.ds), long_bar = formulas::bar_area(1.0, in.db);
   const double border_bar = formulas::bar_area(1.0, in.db_border);
   const QString shear_bars =
-      r.shear_bars_fit() ? qformat("Φ{} @ {} (2 legs)", plain(in.ds), r.Sv) : t("spacing_fail");
+      r.shear_bars_fit() ? qformat("Φ{} @ {} (2 legs)", as_typed(in.ds), r.Sv) : t("spacing_fail");
   const QString long_bars =
-      r.longitudinal_bars_fit() ? qformat("Φ{} @ {} (2 curtains)", plain(in.db), r.Sh) : t("spacing_fail");
-  const QString border = qformat("{}xΦ{}", count_text(r.n), plain(in.db_border));
+      r.longitudinal_bars_fit() ? qformat("Φ{} @ {} (2 curtains)", as_typed(in.db), r.Sh) : t("spacing_fail");
+  const QString border = qformat("{}xΦ{}", count_text(r.n), as_typed(in.db_border));
 
-  add("h * Lw", qformat("{} * {} = {}", plain(in.h), plain(in.lw), plain(r.A_cv)), two(r.A_cv), "mm²");
+  add("h * Lw", qformat("{} * {} = {}", as_typed(in.h), as_typed(in.lw), as_typed(r.A_cv)), two(r.A_cv), "mm²");
   add("Vn_max = (0.66 * (fc^0.5) * A_cv) * 0.75",
-      qformat("(0.66 * ({}^0.5) * {}) * 0.75 = {:.2f}", plain(in.fc), plain(r.A_cv), r.Vn_max / 1000.0),
+      qformat("(0.66 * ({}^0.5) * {}) * 0.75 = {:.2f}", as_typed(in.fc), as_typed(r.A_cv), r.Vn_max / 1000.0),
       two(r.Vn_max / 1000.0), "kN");
-  add("Vu <= Vn_max", qformat("{} <= {:.2f}? {}", plain(in.vu), r.Vn_max / 1000.0, shear), shear, "");
-  add("hw / Lw", qformat("{}/{} = {:.2f}", plain(in.hw), plain(in.lw), r.ratio), two(r.ratio), "");
+  add("Vu <= Vn_max", qformat("{} <= {:.2f}? {}", as_typed(in.vu), r.Vn_max / 1000.0, shear), shear, "");
+  add("hw / Lw", qformat("{}/{} = {:.2f}", as_typed(in.hw), as_typed(in.lw), r.ratio), two(r.ratio), "");
   add("Based on hw/Lw ratio", qformat("α = {:.3f}", r.alpha), two(r.alpha), "");
   add("0.5 * Φ * α * (fc^0.5) * A_cv",
-      qformat("0.5 * 0.75 * {:.3f} * ({}^0.5) * {} = {:.2f}", r.alpha, plain(in.fc), plain(r.A_cv), limit_kN),
+      qformat("0.5 * 0.75 * {:.3f} * ({}^0.5) * {} = {:.2f}", r.alpha, as_typed(in.fc), as_typed(r.A_cv), limit_kN),
       two(limit_kN), "kN");
-  add("Vu > 0.5*Φ*Vc?", qformat("{} > {:.2f}? {}", plain(in.vu), limit_kN, min_steel), min_steel, "");
+  add("Vu > 0.5*Φ*Vc?", qformat("{} > {:.2f}? {}", as_typed(in.vu), limit_kN, min_steel), min_steel, "");
   add("((Vu/(Φ*Acv)) - α*fc^0.5) / fy",
-      qformat("(({:.0f}/(0.75*{})) - {:.3f}*{:.2f}) / {} = {}", 1000.0 * in.vu, plain(r.A_cv), r.alpha,
-              std::sqrt(in.fc), plain(in.fy), small(r.rho_t_calc)),
+      qformat("(({:.0f}/(0.75*{})) - {:.3f}*{:.2f}) / {} = {}", 1000.0 * in.vu, as_typed(r.A_cv), r.alpha,
+              std::sqrt(in.fc), as_typed(in.fy), small(r.rho_t_calc)),
       small(r.rho_t), "");
   add_bar_set(add, in,
               {"ρt", "(2 * As_bar_shear) / (ρt * h)", "Sv", r.rho_t, rho_t, shear_bar, r.Sv_calc, r.Sv_max_limit, r.Sv,
@@ -96,13 +96,13 @@ void add_design_rows(NumberedRows& add, const Inputs& in, const Design& r, Langu
   add_bar_set(add, in,
               {"ρl", "(2 * As_bar_long) / (ρl * h)", "Sh", r.rho_l, rho_l, long_bar, r.Sh_calc, r.Sh_max_limit, r.Sh,
                long_bars});
-  add("Vu * hw (User: Vu*h)", qformat("({} * {}) / 1000 = {:.2f}", plain(in.vu), plain(in.hw), r.Mu / 1e6),
+  add("Vu * hw (User: Vu*h)", qformat("({} * {}) / 1000 = {:.2f}", as_typed(in.vu), as_typed(in.hw), r.Mu / 1e6),
       two(r.Mu / 1e6), "kN.m");
-  add("0.85 * Lw", qformat("0.85 * {} = {:.2f}", plain(in.lw), r.d), two(r.d), "mm");
-  add("h", qformat("b = {}", plain(in.h)), two(r.b), "mm");
+  add("0.85 * Lw", qformat("0.85 * {} = {:.2f}", as_typed(in.lw), r.d), two(r.d), "mm");
+  add("h", qformat("b = {}", as_typed(in.h)), two(r.b), "mm");
   add("Based on fc", qformat("β = {:.3f}", r.beta), two(r.beta), "");
   add("Solve Mu/Φ = As*fy*(d - As*fy/(1.7*fc*b))", qformat("As = {:.2f}", r.As), two(r.As), "mm²");
-  add("fy / Es", qformat("{} / {} = {}", plain(in.fy), plain(in.es), small(r.eps_y)), small(r.eps_y), "");
+  add("fy / Es", qformat("{} / {} = {}", as_typed(in.fy), as_typed(in.es), small(r.eps_y)), small(r.eps_y), "");
   add("(0.003/(0.006+εy))*0.85*fc*β*b*d/fy", qformat("As_max = {:.2f}", r.As_max), two(r.As_max), "mm²");
   add("As <= As_max?", qformat("{:.2f} <= {:.2f}? {}", r.As, r.As_max, as), as, "");
   add("ceil(As / As_bar_border)", qformat("ceil({:.2f} / {:.2f}) = {}", r.As, border_bar, count_text(r.n)), two(r.n),
