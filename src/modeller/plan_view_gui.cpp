@@ -5,6 +5,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <type_traits>
 
 namespace corvalen::modeller {
 
@@ -13,7 +14,24 @@ namespace {
 QPen pen_of(const PlanPen& p) { return QPen(QBrush(p.color), p.width, p.style); }
 QBrush brush_of(const QColor& fill) { return fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush); }
 
+// A graphics item with its tag as plain members: cheaper than item data for thousands of shapes.
+template <class Item>
+class Tagged : public Item, public PlanTag {
+ public:
+  template <class... Args>
+  Tagged(const PlanItem& item, Args&&... args) : Item(std::forward<Args>(args)...), PlanTag(item.kind, item.record) {}
+};
+
+template <class Item>
+Item* shaped(Tagged<Item>* g, const PlanItem& item) {
+  g->setPen(pen_of(item.pen));
+  if constexpr (!std::is_same_v<Item, QGraphicsLineItem>) g->setBrush(brush_of(item.fill));
+  return g;
+}
+
 }  // namespace
+
+const PlanTag* plan_tag(const QGraphicsItem* item) { return dynamic_cast<const PlanTag*>(item); }
 
 InteractiveGraphicsView::InteractiveGraphicsView(QWidget* parent) : QGraphicsView(parent), scene_(new QGraphicsScene(this)) {
   // Shapes are found by the record they carry; a spatial index would only slow every rebuild.
@@ -26,18 +44,17 @@ InteractiveGraphicsView::InteractiveGraphicsView(QWidget* parent) : QGraphicsVie
 QGraphicsItem* InteractiveGraphicsView::add_item(const PlanItem& item) {
   QGraphicsItem* g = nullptr;
   switch (item.form) {
-    case PlanForm::line: g = scene_->addLine(item.line, pen_of(item.pen)); break;
-    case PlanForm::ellipse: g = scene_->addEllipse(item.rect, pen_of(item.pen), brush_of(item.fill)); break;
-    case PlanForm::rect: g = scene_->addRect(item.rect, pen_of(item.pen), brush_of(item.fill)); break;
+    case PlanForm::line: g = shaped(new Tagged<QGraphicsLineItem>(item, item.line), item); break;
+    case PlanForm::ellipse: g = shaped(new Tagged<QGraphicsEllipseItem>(item, item.rect), item); break;
+    case PlanForm::rect: g = shaped(new Tagged<QGraphicsRectItem>(item, item.rect), item); break;
     case PlanForm::text: {
-      QGraphicsSimpleTextItem* t = scene_->addSimpleText(item.text);
+      auto* t = new Tagged<QGraphicsSimpleTextItem>(item, item.text);
       t->setPos(item.at);
       g = t;
       break;
     }
   }
-  g->setData(kKindKey, static_cast<int>(item.kind));
-  g->setData(kRecordKey, item.record);
+  scene_->addItem(g);
   return g;
 }
 

@@ -11,16 +11,24 @@ class QGraphicsScene;
 
 namespace corvalen::modeller {
 
+// What every drawn item carries: its kind and the place of the record it draws (PlanItem::record),
+// so a click finds the very record it drew.
+struct PlanTag {
+  PlanTag(PlanItemKind k, int r) : kind(k), record(r) {}
+  virtual ~PlanTag() = default;
+  PlanItemKind kind;
+  int record;
+};
+
+// The tag of an item drawn by the plan view, or nullptr for any other item (a highlight line).
+const PlanTag* plan_tag(const QGraphicsItem* item);
+
 // The plan view: draws the plan scene description into its graphics scene and remembers the
-// drawn shapes by kind. Every item carries its kind and record (item data keys below), so a click
-// can find the very record it drew.
+// drawn shapes by kind.
 class InteractiveGraphicsView : public QGraphicsView {
   Q_OBJECT
 
  public:
-  static constexpr int kKindKey = 0;    // item data: PlanItemKind as int
-  static constexpr int kRecordKey = 1;  // item data: the record's place
-
   explicit InteractiveGraphicsView(QWidget* parent = nullptr);
 
   // Clears the scene, draws `plan` item by item and fits the view to its grid.

@@ -26,7 +26,7 @@ int count_kind(const Scene3D& scene, BoxKind kind) {
 QStringList plan_texts(InteractiveGraphicsView& view, PlanItemKind kind) {
   QStringList texts;
   for (QGraphicsItem* item : view.scene()->items(Qt::AscendingOrder))
-    if (item->data(InteractiveGraphicsView::kKindKey).toInt() == static_cast<int>(kind))
+    if (const PlanTag* tag = plan_tag(item); tag && tag->kind == kind)
       texts << static_cast<QGraphicsSimpleTextItem*>(item)->text();
   return texts;
 }
