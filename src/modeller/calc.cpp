@@ -58,6 +58,8 @@ bool finite(std::initializer_list<double> values) {
 
 class CapitalCells {
  public:
+  static constexpr long long kMaxCellsAcross = 16;
+
   CapitalCells(const std::vector<CapitalRecord>& capitals, double cell) : capitals_(capitals), cell_(cell) {
     for (std::size_t k = 0; k < capitals.size(); ++k)
       if (finite({capitals[k].x, capitals[k].y})) cells_[{index(capitals[k].x), index(capitals[k].y)}].push_back(k);
@@ -66,15 +68,23 @@ class CapitalCells {
   // The first capital in list order within t of (x, y) in both directions.
   std::optional<std::size_t> first_within(double x, double y, double t) const {
     std::optional<std::size_t> best;
+    const auto within = [&](const CapitalRecord& c) { return std::abs(c.x - x) <= t && std::abs(c.y - y) <= t; };
     // One cell more on each side: the cell of x - t and the test |Δx| <= t may round apart.
-    for (long long i = index(x - t) - 1; i <= index(x + t) + 1; ++i) {
-      for (long long j = index(y - t) - 1; j <= index(y + t) + 1; ++j) {
+    const long long i0 = index(x - t) - 1, i1 = index(x + t) + 1;
+    const long long j0 = index(y - t) - 1, j1 = index(y + t) + 1;
+    // Only coordinates near the limits of a double round into many cells: compare them with all.
+    if (i1 - i0 > kMaxCellsAcross || j1 - j0 > kMaxCellsAcross) {
+      for (std::size_t k = 0; k < capitals_.size(); ++k)
+        if (within(capitals_[k])) return k;
+      return std::nullopt;
+    }
+    for (long long i = i0; i <= i1; ++i) {
+      for (long long j = j0; j <= j1; ++j) {
         const auto found = cells_.find({i, j});
         if (found == cells_.end()) continue;
         for (std::size_t k : found->second) {
           if (best && k >= *best) break;  // each cell lists its capitals in order
-          const CapitalRecord& c = capitals_[k];
-          if (std::abs(c.x - x) <= t && std::abs(c.y - y) <= t) best = k;
+          if (within(capitals_[k])) best = k;
         }
       }
     }

@@ -262,6 +262,9 @@ TEST(ColumnAreas, CapitalLookUpAgreesWithComparingEveryPair) {
   for (int k = 0; k < 400; ++k) columns.push_back(column(place(random), place(random), Alignment::center, size(random), size(random)));
   for (int k = 0; k < 400; ++k) capitals.push_back(capital(place(random), place(random)));
   capitals.push_back(capital(1e300, -1e300));
+  columns.push_back(column(1e300, -1e300));
+  columns.push_back(column(3e17, 1e-300));  // cells too fine for the coordinate: compared one by one
+  capitals.push_back(capital(3e17, 0));
   const auto attached = attach_capitals(columns, capitals);
   int found = 0;
   for (std::size_t n = 0; n < columns.size(); ++n) {
