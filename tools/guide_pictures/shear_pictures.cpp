@@ -25,7 +25,8 @@ void paint_beam_elevation(QPainter& p, const QRectF& beam, const std::vector<dou
 // The section of the beam: b (or bw) below, d on the right.
 void paint_dimensioned_section(QPainter& p, const QRectF& outline, const QString& width_label,
                                const DrawingStyle& s) {
-  const SectionSketch sec = section_sketch(outline, SectionBars{3, 2, 0, 8, 6}, 14, 4);
+  const int bottom_bars = outline.width() >= 120 ? 3 : 2;  // as many as sit apart in the width
+  const SectionSketch sec = section_sketch(outline, SectionBars{bottom_bars, 2, 0, 8, 6}, 14, 4);
   paint_section_sketch(p, sec, s);
   paint_dimension(p, outside_dimension(outline, Side::below, 0, outline.bottomLeft(), outline.bottomRight(), s),
                   width_label, s);
