@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -17,8 +16,11 @@
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/render_folder.h"
+#include "support/window_languages_gui.h"
 
 using namespace corvalen;
+using corvalen::testing::choose_language;
+using corvalen::testing::language_count;
 
 // The guide-picture tool writes every picture the calculators look for, where they look for it.
 namespace {
@@ -67,15 +69,6 @@ class GuidePictureTool : public ::testing::Test {
   static inline QTemporaryDir* folder_ = nullptr;
   static inline int exit_code_ = -1;
 };
-
-int language_count(QMainWindow& window) {
-  auto* combo = window.findChild<QComboBox*>(QStringLiteral("language_combo"));
-  return combo ? combo->count() : 1;
-}
-
-void choose_language(QMainWindow& window, int index) {
-  if (auto* combo = window.findChild<QComboBox*>(QStringLiteral("language_combo"))) combo->setCurrentIndex(index);
-}
 
 }  // namespace
 

@@ -22,10 +22,7 @@ void paint_beam_section(QPainter& p) {
   const SectionSketch sec = section_sketch(QRectF(250, 60, 230, 340), SectionBars{4, 2, 0, 12, 7});
   paint_section_sketch(p, sec, s);
   const QRectF& o = sec.outline;
-  paint_dimension(p, outside_dimension(o, Side::below, 0, o.bottomLeft(), o.bottomRight(), s), "b", s);
-  paint_dimension(p, outside_dimension(o, Side::left, 0, o.topLeft(), QPointF(o.left(), sec.bottom_y()), s),
-                  "d", s);
-  paint_dimension(p, outside_dimension(o, Side::left, 1, o.topLeft(), o.bottomLeft(), s), "h", s);
+  dimension_width_and_depths(p, o, "b", {{sec.bottom_y(), "d"}, {o.bottom(), "h"}}, s);
   paint_leader(p, QPointF(o.right() + 40, sec.bottom_y() - 70), Qt::AlignLeft | Qt::AlignVCenter,
                times("n_bar", "d_bar"), sec.bottom_bars.back() + QPointF(8, -8), s.steel, s);
 }
@@ -36,11 +33,7 @@ void paint_beam_top_bottom(QPainter& p) {
   const SectionSketch sec = section_sketch(QRectF(250, 60, 230, 340), SectionBars{4, 2, 0, 12, 10});
   paint_section_sketch(p, sec, s);
   const QRectF& o = sec.outline;
-  paint_dimension(p, outside_dimension(o, Side::below, 0, o.bottomLeft(), o.bottomRight(), s), "b", s);
-  paint_dimension(p, outside_dimension(o, Side::left, 0, o.topLeft(), QPointF(o.left(), sec.top_y()), s),
-                  "d'", s);
-  paint_dimension(p, outside_dimension(o, Side::left, 1, o.topLeft(), QPointF(o.left(), sec.bottom_y()), s),
-                  "d", s);
+  dimension_width_and_depths(p, o, "b", {{sec.top_y(), "d'"}, {sec.bottom_y(), "d"}}, s);
   paint_leader(p, QPointF(o.right() + 28, sec.top_y() + 50), Qt::AlignLeft | Qt::AlignVCenter,
                times("n_bar'", "d_bar'"), sec.top_bars.back() + QPointF(7, 7), s.steel, s);
   paint_leader(p, QPointF(o.right() + 28, sec.bottom_y() - 60), Qt::AlignLeft | Qt::AlignVCenter,
@@ -55,10 +48,7 @@ void paint_elastic_section(QPainter& p) {
   paint_section_sketch(p, sec, s);
   const QRectF& o = sec.outline;
   const double axis_y = o.top() + 0.55 * o.height();  // the centroid lies below mid-depth
-  paint_dimension(p, outside_dimension(o, Side::below, 0, o.bottomLeft(), o.bottomRight(), s), "b", s);
-  paint_dimension(p, outside_dimension(o, Side::left, 0, o.topLeft(), QPointF(o.left(), sec.bottom_y()), s),
-                  "d", s);
-  paint_dimension(p, outside_dimension(o, Side::left, 1, o.topLeft(), o.bottomLeft(), s), "h", s);
+  dimension_width_and_depths(p, o, "b", {{sec.bottom_y(), "d"}, {o.bottom(), "h"}}, s);
   paint_dimension(p, outside_dimension(o, Side::right, 0, o.topRight(), QPointF(o.right(), axis_y), s), "Yt", s);
   paint_leader(p, QPointF(o.right() + 40, sec.bottom_y() + 4), Qt::AlignLeft | Qt::AlignVCenter, "As",
                sec.bottom_bars.back() + QPointF(9, 0), s.steel, s);
@@ -74,10 +64,8 @@ void paint_elastic_section(QPainter& p) {
   stress.lineTo(base + tension, o.bottom());
   stress.lineTo(base, o.bottom());
   stress.closeSubpath();
+  paint_diagram_area(p, stress, s);
   p.save();
-  p.setPen(QPen(s.load, 2));
-  p.setBrush(QColor(0x25, 0x63, 0xEB, 40));
-  p.drawPath(stress);
   p.setPen(QPen(s.outline, 2));
   p.drawLine(QPointF(base, o.top() - 10), QPointF(base, o.bottom() + 10));
   p.restore();

@@ -43,6 +43,25 @@ void paint_reinforcement(QPainter& p, const SectionSketch& s, const DrawingStyle
   paint_bar_sections(p, s.side_bars, s.top_radius, style);
 }
 
+void dimension_width_and_depths(QPainter& p, const QRectF& o, const QString& width,
+                                const std::vector<Depth>& depths, const DrawingStyle& style) {
+  paint_dimension(p, outside_dimension(o, Side::below, 0, o.bottomLeft(), o.bottomRight(), style), width, style);
+  int lane = 0;
+  for (const Depth& depth : depths)
+    paint_dimension(p, outside_dimension(o, Side::left, lane++, o.topLeft(), QPointF(o.left(), depth.y), style),
+                    depth.label, style);
+}
+
+void paint_diagram_area(QPainter& p, const QPainterPath& area, const DrawingStyle& style) {
+  QColor fill = style.load;
+  fill.setAlpha(40);
+  p.save();
+  p.setPen(QPen(style.load, 2));
+  p.setBrush(fill);
+  p.drawPath(area);
+  p.restore();
+}
+
 QFont note_font(const DrawingStyle& style) { return drawing_font(style, style.note_pixels); }
 
 }  // namespace corvalen::guide_pictures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -39,6 +40,20 @@ void paint_section_sketch(QPainter& p, const SectionSketch& section,
                           const plot::DrawingStyle& style = plot::drawing_style());
 void paint_reinforcement(QPainter& p, const SectionSketch& section,
                          const plot::DrawingStyle& style = plot::drawing_style());
+
+// The width below the section and, in the left lanes from the nearest out, the depths measured
+// from its top face down to each given y.
+struct Depth {
+  double y;
+  QString label;
+};
+void dimension_width_and_depths(QPainter& p, const QRectF& outline, const QString& width,
+                                const std::vector<Depth>& depths,
+                                const plot::DrawingStyle& style = plot::drawing_style());
+
+// A stress or force diagram: the area filled lightly in the load colour and outlined.
+void paint_diagram_area(QPainter& p, const QPainterPath& area,
+                        const plot::DrawingStyle& style = plot::drawing_style());
 
 // The common label sizes of the pictures.
 QFont note_font(const plot::DrawingStyle& style = plot::drawing_style());

@@ -137,10 +137,8 @@ void paint_stirrup_design(QPainter& p) {
   envelope.lineTo(middle, vu_middle);
   envelope.lineTo(middle, base);
   envelope.closeSubpath();
+  paint_diagram_area(p, envelope, s);
   p.save();
-  p.setPen(QPen(s.load, 2));
-  p.setBrush(QColor(0x25, 0x63, 0xEB, 40));
-  p.drawPath(envelope);
   p.setPen(QPen(s.outline, 2));
   p.drawLine(QPointF(left - 10, base), QPointF(middle + 20, base));
   p.setPen(QPen(s.load, 1.5, Qt::DashLine));

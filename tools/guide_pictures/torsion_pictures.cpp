@@ -48,9 +48,18 @@ void paint_beam_details(QPainter& p, const SectionSketch& beam, double cover_inn
                beam.bottom_bars.back() + QPointF(6, 6), s.steel, s);
 }
 
-// A slab of thickness hf (top at `top`) on the beam, with its top bars.
-void paint_slab_bars(QPainter& p, double x0, double x1, double y, const DrawingStyle& s) {
-  paint_bar_elevation(p, QLineF(x0, y, x1, y), 4, s);
+// A beam under its slab, in cross-section: the concrete of both (`outline`), the slab's bars at
+// `slab_bar_y` up to `slab_end`, the beam's reinforcement and details, a wall standing on the
+// beam and the live load on the slab.
+void paint_slab_beam(QPainter& p, const QPainterPath& outline, const QRectF& beam, double slab_bar_y,
+                     double slab_end, const DrawingStyle& s) {
+  paint_concrete(p, outline, s);
+  paint_bar_elevation(p, QLineF(beam.left() + 20, slab_bar_y, slab_end - 8, slab_bar_y), 4, s);
+  const double cover_outer = 18, ds = 5;
+  const SectionSketch section = section_sketch(beam, SectionBars{2, 2, 0, 9, 8}, cover_outer, ds);
+  paint_beam_details(p, section, cover_outer + ds, s);
+  paint_wall(p, QRectF(beam.center().x() - 35, 40, 70, beam.top() - 40), s);
+  paint_uniform_load(p, beam.right() + 10, slab_end, beam.top(), 40, "qu_L", s);
 }
 
 }  // namespace
@@ -106,14 +115,7 @@ void paint_cantilever_slab_beam(QPainter& p) {
   const double left = 120, face = 240, tip = 620, top = 115, hf = 40, bottom = 285;
   const QPainterPath section = outline_path(
       {{left, top}, {tip, top}, {tip, top + hf}, {face, top + hf}, {face, bottom}, {left, bottom}});
-  paint_concrete(p, section, s);
-  paint_slab_bars(p, left + 20, tip - 12, top + 12, s);
-  const double cover_outer = 18, ds = 5;
-  const SectionSketch beam = section_sketch(QRectF(left, top, face - left, bottom - top), SectionBars{2, 2, 0, 9, 8},
-                                            cover_outer, ds);
-  paint_beam_details(p, beam, cover_outer + ds, s);
-  paint_wall(p, QRectF(145, 40, 70, top - 40), s);
-  paint_uniform_load(p, face + 10, tip, top, 40, "qu_L", s);
+  paint_slab_beam(p, section, QRectF(left, top, face - left, bottom - top), top + 12, tip, s);  // top bars
   const QRectF box = section.boundingRect();
   paint_dimension(p, dimension_at({face, top + hf}, {tip, top + hf}, Side::below, top + hf + s.lane_gap, s), "L", s);
   paint_dimension(p, outside_dimension(box, Side::right, 0, {tip, top}, {tip, top + hf}, s), "hf", s);
@@ -131,14 +133,7 @@ void paint_edge_slab_beam(QPainter& p) {
                                              {face, top + hf}, {face, bottom}, {left, bottom}});
   paint_dashed_line(p, QPointF(cut + 4, top), QPointF(695, top), s);
   paint_dashed_line(p, QPointF(cut + 4, top + hf), QPointF(695, top + hf), s);
-  paint_concrete(p, section, s);
-  paint_slab_bars(p, left + 20, cut - 6, top + hf - 12, s);
-  const double cover_outer = 18, ds = 5;
-  const SectionSketch beam = section_sketch(QRectF(left, top, face - left, bottom - top), SectionBars{2, 2, 0, 9, 8},
-                                            cover_outer, ds);
-  paint_beam_details(p, beam, cover_outer + ds, s);
-  paint_wall(p, QRectF(125, 40, 70, top - 40), s);
-  paint_uniform_load(p, face + 10, cut, top, 40, "qu_L", s);
+  paint_slab_beam(p, section, QRectF(left, top, face - left, bottom - top), top + hf - 12, cut, s);  // bottom bars
   // Half the span loads the edge beam.
   const double half = (face + far_beam) / 2;
   const double lane0 = top + hf + s.lane_gap;
