@@ -34,7 +34,7 @@ struct BarCount {
   double exact;     // As / (π db² / 4)
   long long bars;   // rounded up; a whole quotient is not raised
 };
-// A count that is not finite or beyond the range of long long throws MathError("math range error").
+// A quotient that is not finite or beyond a whole number is a "math range error" (MathError).
 BarCount bar_count(double As, double db);
 
 struct AsMin {
