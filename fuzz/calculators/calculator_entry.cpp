@@ -72,12 +72,24 @@ std::string example_input(const std::string& name, Mode mode, Language language)
 Mode mode_of(std::uint8_t b) { return (b & 1) ? Mode::raw : Mode::gated; }
 Language language_of(std::uint8_t b) { return (b & 2) ? Language::en : Language::fa; }
 
-QStringList step_texts(const ResultSteps& steps) {
-  QStringList texts;
+ShownRows step_rows(const ResultSteps& steps) {
+  ShownRows rows;
+  int position = 0;
   for (const ResultRow& row : steps.rows)
-    texts << row.parameter << row.formula << row.calculation << row.value << row.unit << row.extra;
-  texts << steps.warnings << steps.informations;
-  return texts;
+    rows.push_back(
+        {0, position++, QStringList{row.parameter, row.formula, row.calculation, row.value, row.unit} + row.extra, row.param});
+  rows.push_back({-1, 0, steps.warnings + steps.informations});
+  return rows;
 }
+
+ShownRows table_rows(const std::vector<TableRows>& tables) {
+  ShownRows rows;
+  for (std::size_t t = 0; t < tables.size(); ++t)
+    for (std::size_t i = 0; i < tables[t].size(); ++i)
+      rows.push_back({static_cast<int>(t), static_cast<int>(i), tables[t][i].cells});
+  return rows;
+}
+
+ShownRows one_row(QStringList texts) { return {{0, 0, std::move(texts)}}; }
 
 }  // namespace corvalen::fuzzing

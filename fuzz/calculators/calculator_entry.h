@@ -11,6 +11,7 @@
 #include "base/calculated.h"
 #include "base/language.h"
 #include "base/outcome.h"
+#include "base/result_tables.h"
 #include "support/fuzz_checks.h"
 #include "support/fuzz_draw.h"
 
@@ -58,8 +59,12 @@ std::string example_input(const std::string& name, Mode mode, Language language)
 Mode mode_of(std::uint8_t b);
 Language language_of(std::uint8_t b);
 
-// Every text of a result table's rows, warnings and informations.
-QStringList step_texts(const ResultSteps& steps);
+// The rows of a result table, then its warnings and informations (table −1).
+ShownRows step_rows(const ResultSteps& steps);
+// The rows of every table of a table-frame result.
+ShownRows table_rows(const std::vector<TableRows>& tables);
+// Texts that are no table of rows (a list of cells, a table of texts) as one row.
+ShownRows one_row(QStringList texts);
 
 // The rows whose texts a run reads: all of a table up to `most` rows; of a longer one (the girder
 // tables run to 100001 stations) the first and the last and evenly spaced ones between, so one
@@ -78,12 +83,16 @@ template <class T>
 struct IsCalculated : std::false_type {};
 template <class P>
 struct IsCalculated<Calculated<P>> : std::true_type {};
+template <class T>
+struct IsTabulated : std::false_type {};
+template <class V>
+struct IsTabulated<TabulatedResult<V>> : std::true_type {};
 
 // An entry under construction: the computation of In, which returns Outcome<T>.
 template <class In, class T>
 class CalculatorBuilder {
  public:
-  using Shows = std::function<QStringList(const T&, Language)>;
+  using Shows = std::function<ShownRows(const T&, Language)>;
   using NeverNegative = std::function<Quantities(const T&)>;
   using Numbers = std::function<std::vector<double>(const T&)>;
 
@@ -91,13 +100,20 @@ class CalculatorBuilder {
                     std::function<Outcome<T>(const In&, Language)> calculate)
       : name_(std::move(name)), example_(std::move(example)), fields_(fields), calculate_(std::move(calculate)) {
     if constexpr (IsCalculated<T>::value)
-      shows_ = [](const T& result, Language) { return step_texts(result.steps); };
+      shows_ = [](const T& result, Language) { return step_rows(result.steps); };
+    if constexpr (IsTabulated<T>::value)
+      shows_ = [](const T& result, Language) { return table_rows(result.tables); };
   }
 
-  // The texts the window shows of a result, where they are not rows of ResultSteps (tables of
-  // stations, points, curves).
-  CalculatorBuilder shows(Shows texts) && {
-    shows_ = std::move(texts);
+  // The texts the window shows of a result, where they are not rows of ResultSteps or tables of a
+  // table-frame result (tables of stations, points, curves): shows(...) with one_row(...) of them.
+  CalculatorBuilder shows(Shows rows) && {
+    shows_ = std::move(rows);
+    return std::move(*this);
+  }
+  // The rows that show "inf" on purpose where their Part says so; "nan" stays a finding there too.
+  CalculatorBuilder may_show_infinity(std::function<bool(const T&, const ShownRow&)> rows) && {
+    infinity_shown_ = std::move(rows);
     return std::move(*this);
   }
   // Numbers of a result the window shows as texts, checked finite one by one where a table is too
@@ -115,7 +131,8 @@ class CalculatorBuilder {
   operator CalculatorEntry() && {
     static_assert(std::is_copy_constructible_v<In>, "the example is copied for every run");
     return {name_, [name = name_, example = example_, fields = fields_, calculate = calculate_, shows = shows_,
-                    finite = finite_, never_negative = never_negative_](Draw& d, Language language) {
+                    infinity_shown = infinity_shown_, finite = finite_,
+                    never_negative = never_negative_](Draw& d, Language language) {
               In in = example;
               fields(d, in);
               if (!d.admitted()) return;
@@ -124,7 +141,10 @@ class CalculatorBuilder {
                 expect_described_failure(name, out.message());
                 return;
               }
-              if (shows) expect_finite_texts(name, shows(out.value(), language));
+              if (shows)
+                expect_finite_texts(name, shows(out.value(), language), [&](const ShownRow& row) {
+                  return infinity_shown && infinity_shown(out.value(), row);
+                });
               if (finite) expect_finite_numbers(name, finite(out.value()));
               if (never_negative && d.mode() == Mode::gated) expect_never_negative(name, never_negative(out.value()));
             }};
@@ -136,17 +156,26 @@ class CalculatorBuilder {
   void (*fields_)(Draw&, In&);
   std::function<Outcome<T>(const In&, Language)> calculate_;
   Shows shows_;
+  std::function<bool(const T&, const ShownRow&)> infinity_shown_;
   Numbers finite_;
   NeverNegative never_negative_;
 };
 
-// The computation `calculate(const In&, Language)` returning Outcome<T>, whatever T is.
+// The computation `calculate(const In&, Language)` returning Outcome<T>, whatever T is (or
+// `calculate(const In&)` for a window of one language).
 template <class In, class F>
 auto calculator(std::string name, In example, void (*fields)(Draw&, In&), F calculate) {
-  using Out = std::invoke_result_t<F, const In&, Language>;
-  using T = std::decay_t<decltype(std::declval<Out>().value())>;
-  return CalculatorBuilder<In, T>(std::move(name), std::move(example), fields,
-                                  std::function<Outcome<T>(const In&, Language)>(calculate));
+  if constexpr (std::is_invocable_v<F, const In&, Language>) {
+    using Out = std::invoke_result_t<F, const In&, Language>;
+    using T = std::decay_t<decltype(std::declval<Out>().value())>;
+    return CalculatorBuilder<In, T>(std::move(name), std::move(example), fields,
+                                    std::function<Outcome<T>(const In&, Language)>(calculate));
+  } else {
+    using Out = std::invoke_result_t<F, const In&>;
+    using T = std::decay_t<decltype(std::declval<Out>().value())>;
+    return CalculatorBuilder<In, T>(std::move(name), std::move(example), fields,
+                                    [calculate](const In& in, Language) -> Outcome<T> { return calculate(in); });
+  }
 }
 
 }  // namespace corvalen::fuzzing

@@ -1,5 +1,7 @@
 #include "support/fuzz_checks.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +16,17 @@ void finding(const std::string& target, const std::string& what) {
   std::abort();
 }
 
-void expect_finite_texts(const std::string& target, const QStringList& texts) {
-  for (const QString& text : texts)
-    if (testing::shows_inf_or_nan(text)) finding(target, "a success shows \"" + text.toStdString() + "\"");
+void expect_finite_texts(const std::string& target, const ShownRows& rows, const InfinityShown& infinity_shown) {
+  static const QRegularExpression nan_word(QStringLiteral("\\bnan\\b"), QRegularExpression::CaseInsensitiveOption);
+  for (const ShownRow& row : rows) {
+    const bool may_show_infinity = infinity_shown && infinity_shown(row);
+    for (const QString& text : row.cells) {
+      if (!testing::shows_inf_or_nan(text)) continue;
+      if (may_show_infinity && !nan_word.match(text).hasMatch()) continue;
+      finding(target, "a success shows \"" + text.toStdString() + "\" in row " + std::to_string(row.position) +
+                          " (\"" + row.cells.value(0).toStdString() + "\")");
+    }
+  }
 }
 
 void expect_finite_numbers(const std::string& target, const std::vector<double>& numbers) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,22 @@ namespace corvalen::fuzzing {
 // Prints what went wrong, where, and stops the run, so libFuzzer keeps the input as a crash.
 [[noreturn]] void finding(const std::string& target, const std::string& what);
 
-// A success that shows an infinity or a not-a-number in any of its texts is a finding.
-void expect_finite_texts(const std::string& target, const QStringList& texts);
+// One row of what a success shows: its table (0 for the first; −1 for the warnings and
+// informations), its place in the table and its texts.
+struct ShownRow {
+  int table = 0;
+  int position = 0;
+  QStringList cells;
+  int param = -1;  // a result row's index into its `param_names` (its Parameter cell is then empty)
+};
+using ShownRows = std::vector<ShownRow>;
+// Rows whose Part shows "inf" on purpose (a quadratic without a real root read as no steel that
+// works, flagged by its check row).
+using InfinityShown = std::function<bool(const ShownRow&)>;
+
+// A success that shows a not-a-number, or an infinity outside the rows `infinity_shown` names,
+// in any of its texts is a finding.
+void expect_finite_texts(const std::string& target, const ShownRows& rows, const InfinityShown& infinity_shown = {});
 
 // Numbers a success shows as texts: each a finite number.
 void expect_finite_numbers(const std::string& target, const std::vector<double>& numbers);

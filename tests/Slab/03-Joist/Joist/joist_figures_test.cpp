@@ -104,7 +104,8 @@ TEST(JoistFigures, SectionOptionsAndBarCounts) {
   EXPECT_TRUE(plain.all<plot::DimensionArrow>().empty());
   EXPECT_TRUE(plain.all<plot::Text>().empty());
 
-  const auto single = section_figure(example_plot({{1, 16}}), true, false).axes[0].all<plot::Circle>();
+  const plot::Figure single_row = section_figure(example_plot({{1, 16}}), true, false);
+  const auto single = single_row.axes[0].all<plot::Circle>();
   ASSERT_EQ(single.size(), 2u);
   EXPECT_EQ(single[0]->cx, 0.0);
   EXPECT_EQ(section_figure(example_plot({}), true, false).axes[0].all<plot::Circle>().size(), 1u);  // top bar only

@@ -17,10 +17,10 @@ void fields(Draw& d, Inputs& in) {
   }
 }
 
-QStringList shown(const Curves& curves, Language language) {
+ShownRows shown(const Curves& curves, Language language) {
   QStringList texts;
   for (const QStringList& row : table(curves, language).data) texts << row;
-  return texts;
+  return one_row(texts);
 }
 
 [[maybe_unused]] const bool joined = join(calculator<Inputs>("RambergOsgood", Inputs{}, fields, &calculate).shows(shown));

@@ -14,12 +14,12 @@ void fields(Draw& d, Inputs& in) {
   d.whole(in.duration);
 }
 
-QStringList shown(const Relaxation& r, Language language) {
+ShownRows shown(const Relaxation& r, Language language) {
   Relaxation sample = r;
   sample.rows = sampled_rows(r.rows);
   QStringList texts;
   for (const QStringList& row : table(sample, language).data) texts << row;
-  return texts;
+  return one_row(texts);
 }
 
 std::vector<double> year_numbers(const Relaxation& r) {

@@ -32,13 +32,13 @@ Inputs example() {
   return in;
 }
 
-QStringList shown(const Result& r, Language language) {
+ShownRows shown(const Result& r, Language language) {
   QStringList texts;
   for (const QStringList& row : general_table(r, language).data) texts << row;
   Result sample = r;
   sample.stations = sampled_rows(r.stations);
   for (const QStringList& row : station_rows(sample)) texts << row;
-  return texts;
+  return one_row(texts);
 }
 
 std::vector<double> station_numbers(const Result& r) {

@@ -17,12 +17,12 @@ void fields(Draw& d, Inputs& in) {
     d.number(*x);
 }
 
-QStringList shown(const Calculated<ShearAnalysis>& c, Language language) {
+ShownRows shown(const Calculated<ShearAnalysis>& c, Language language) {
   ShearAnalysis sample = c.payload;
   sample.rows = sampled_rows(c.payload.rows);
   QStringList texts;
   for (const QStringList& row : station_table(sample, language).cells) texts << row;
-  return texts;
+  return one_row(texts);
 }
 
 // Every value of every station the table shows (a station short of d holds none of its checks).
