@@ -12,7 +12,8 @@ std::vector<std::string> builtin_inputs() {
   std::vector<std::string> inputs;
   for (const CalculatorEntry& entry : joined())
     for (Mode mode : {Mode::gated, Mode::raw})
-      for (Language language : {Language::fa, Language::en}) inputs.push_back(example_input(entry.name, mode, language));
+      for (Language language : {Language::fa, Language::en})
+        inputs.push_back(example_input(entry.name, mode, language));
   return inputs;
 }
 

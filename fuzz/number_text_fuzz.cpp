@@ -40,14 +40,16 @@ double ulp(double x) { return std::fabs(std::nextafter(x, std::numeric_limits<do
 void expect_non_finite_word(const QString& text, double x, const char* what) {
   const QString word = std::isnan(x) ? QStringLiteral("nan") : QStringLiteral("inf");
   const QString expected = std::signbit(x) ? "-" + word : word;
-  if (text != expected) finding(kTarget, std::string(what) + " " + describe(text, x) + " is not " + expected.toStdString());
+  if (text != expected)
+    finding(kTarget, std::string(what) + " " + describe(text, x) + " is not " + expected.toStdString());
 }
 
 void check_shortest(double x) {
   const QString text = shortest(x);
   if (!std::isfinite(x)) return expect_non_finite_word(text, x, "shortest");
   const double back = read_back(text, x, "shortest");
-  if (std::memcmp(&back, &x, sizeof x) != 0) finding(kTarget, "shortest " + describe(text, x) + " reads back otherwise");
+  if (std::memcmp(&back, &x, sizeof x) != 0)
+    finding(kTarget, "shortest " + describe(text, x) + " reads back otherwise");
   const bool exponent = text.contains('e');
   const double m = std::fabs(x);
   if (exponent != (m != 0.0 && (m < 1e-4 || m >= 1e16)))
@@ -97,7 +99,8 @@ void check_small_value(double x, int decimals) {
 
 void check_whole(long long n) {
   const QString text = whole(n);
-  if (text.toStdString() != std::to_string(n)) finding(kTarget, "whole \"" + text.toStdString() + "\" is not " + std::to_string(n));
+  if (text.toStdString() != std::to_string(n))
+    finding(kTarget, "whole \"" + text.toStdString() + "\" is not " + std::to_string(n));
 }
 
 }  // namespace

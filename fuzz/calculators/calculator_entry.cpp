@@ -76,8 +76,9 @@ ShownRows step_rows(const ResultSteps& steps) {
   ShownRows rows;
   int position = 0;
   for (const ResultRow& row : steps.rows)
-    rows.push_back(
-        {0, position++, QStringList{row.parameter, row.formula, row.calculation, row.value, row.unit} + row.extra, row.param});
+    rows.push_back({0, position++,
+                    QStringList{row.parameter, row.formula, row.calculation, row.value, row.unit} + row.extra,
+                    row.param});
   rows.push_back({-1, 0, steps.warnings + steps.informations});
   return rows;
 }

@@ -31,7 +31,8 @@ void expect_finite_texts(const std::string& target, const ShownRows& rows, const
 
 void expect_finite_numbers(const std::string& target, const std::vector<double>& numbers) {
   for (std::size_t i = 0; i < numbers.size(); ++i)
-    if (!std::isfinite(numbers[i])) finding(target, "a success shows number " + std::to_string(i) + " as " + std::to_string(numbers[i]));
+    if (!std::isfinite(numbers[i]))
+      finding(target, "a success shows number " + std::to_string(i) + " as " + std::to_string(numbers[i]));
 }
 
 void expect_never_negative(const std::string& target, const Quantities& quantities) {

@@ -70,27 +70,29 @@ void Draw::positive(double& field) { gate(field, next(field), Rule::positive); }
 void Draw::non_negative(double& field) { gate(field, next(field), Rule::non_negative); }
 void Draw::number(double& field) { gate(field, next(field), Rule::number); }
 
-void Draw::optional_positive(std::optional<double>& field) {
+void Draw::positive(std::initializer_list<double*> fields) {
+  for (double* field : fields) positive(*field);
+}
+void Draw::non_negative(std::initializer_list<double*> fields) {
+  for (double* field : fields) non_negative(*field);
+}
+void Draw::number(std::initializer_list<double*> fields) {
+  for (double* field : fields) number(*field);
+}
+
+void Draw::optional(std::optional<double>& field, Rule rule) {
   const std::optional<double> drawn = next(field.value_or(0.0));
   if (!drawn) {
     field.reset();
     return;
   }
   double value = field.value_or(0.0);
-  gate(value, drawn, Rule::positive);
+  gate(value, drawn, rule);
   field = value;
 }
 
-void Draw::optional_non_negative(std::optional<double>& field) {
-  const std::optional<double> drawn = next(field.value_or(0.0));
-  if (!drawn) {
-    field.reset();
-    return;
-  }
-  double value = field.value_or(0.0);
-  gate(value, drawn, Rule::non_negative);
-  field = value;
-}
+void Draw::optional_positive(std::optional<double>& field) { optional(field, Rule::positive); }
+void Draw::optional_non_negative(std::optional<double>& field) { optional(field, Rule::non_negative); }
 
 void Draw::whole(long long& field) {
   std::uint8_t s = 0;

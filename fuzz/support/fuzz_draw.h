@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -37,6 +38,10 @@ class Draw {
   void positive(double& field);       // a number > 0
   void non_negative(double& field);   // a number >= 0
   void number(double& field);         // any number (no gate, or a gate that only wants a number)
+  // Several fields of one rule, in order.
+  void positive(std::initializer_list<double*> fields);
+  void non_negative(std::initializer_list<double*> fields);
+  void number(std::initializer_list<double*> fields);
   // A field that may stay blank; when typed, the rule of its kind.
   void optional_positive(std::optional<double>& field);
   void optional_non_negative(std::optional<double>& field);
@@ -63,6 +68,7 @@ class Draw {
   std::optional<double> next(double example);
   std::optional<int> next_index(int count);
   void gate(double& field, std::optional<double> drawn, Rule rule);
+  void optional(std::optional<double>& field, Rule rule);
   bool byte(std::uint8_t& b);
 
   const std::uint8_t* data_;

@@ -32,13 +32,11 @@ void spans(Draw& d, std::vector<double>& lengths) {
 void fields(Draw& d, Inputs& in) {
   spans(d, in.spans_x);
   spans(d, in.spans_y);
-  d.number(in.thickness);
-  d.number(in.column_w);
-  d.number(in.column_d);
+  d.number({&in.thickness, &in.column_w, &in.column_d});
   d.option(in.position, 3);
   d.flag(in.capital);
   CapitalRecord& c = in.capital_record;
-  for (double* x : {&c.x, &c.y, &c.left, &c.right, &c.bottom, &c.top, &c.h}) d.number(*x);
+  d.number({&c.x, &c.y, &c.left, &c.right, &c.bottom, &c.top, &c.h});
   // The shear-punch fields: a depth and f'c above 0, loads not below 0.
   d.positive(in.deff_mm);
   d.non_negative(in.wd);
@@ -88,7 +86,8 @@ std::vector<double> area_numbers(const std::vector<AreaRecord>& areas) {
              .never_negative([](const std::vector<AreaRecord>& areas) {
                Quantities q;
                for (const AreaRecord& a : areas)
-                 q.insert(q.end(), {{"punching area", a.area_mm2}, {"tributary area", a.trib_area_mm2}, {"b0", a.bo_mm}});
+                 q.insert(q.end(),
+                          {{"punching area", a.area_mm2}, {"tributary area", a.trib_area_mm2}, {"b0", a.bo_mm}});
                return q;
              }));
 

@@ -7,10 +7,7 @@ namespace {
 using namespace AgCompressionOnly;
 
 void fields(Draw& d, Inputs& in) {
-  d.positive(in.fc);
-  d.positive(in.fy);
-  d.positive(in.Pu);
-  d.positive(in.rho_g);
+  d.positive({&in.fc, &in.fy, &in.Pu, &in.rho_g});
   d.option(in.column_type, 2);
 }
 

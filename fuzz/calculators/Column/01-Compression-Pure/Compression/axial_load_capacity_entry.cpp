@@ -7,12 +7,7 @@ namespace {
 using namespace Compression;
 
 void fields(Draw& d, Inputs& in) {
-  d.positive(in.fc);
-  d.positive(in.fy);
-  d.positive(in.b);
-  d.positive(in.h);
-  d.positive(in.n);
-  d.positive(in.db);
+  d.positive({&in.fc, &in.fy, &in.b, &in.h, &in.n, &in.db});
   d.option(in.column_type, 2);
 }
 

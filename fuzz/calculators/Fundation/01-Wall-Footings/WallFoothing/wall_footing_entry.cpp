@@ -11,9 +11,8 @@ using namespace WallFoothing;
 // fields are shown with the formula option only. The factor lists give the numbers after their
 // items' last colons.
 void fields(Draw& d, Inputs& in) {
-  for (double* x : {&in.a, &in.D_L, &in.L_L, &in.qa, &in.gamma_soil, &in.fc, &in.fy, &in.gamma_c, &in.te, &in.S_f,
-                    &in.d, &in.db})
-    d.number(*x);
+  d.number({&in.a, &in.D_L, &in.L_L, &in.qa, &in.gamma_soil, &in.fc, &in.fy, &in.gamma_c, &in.te, &in.S_f, &in.d,
+            &in.db});
   int item = 0;
   d.option(item, 2);
   in.psi_t = item == 0 ? 1.3 : 1.0;
@@ -25,7 +24,7 @@ void fields(Draw& d, Inputs& in) {
   in.psi_g = item == 0 ? 1.0 : 1.15;
   d.option(in.ktr_option, 2);
   if (in.ktr_option == formulas::KtrOption::formula || d.mode() == Mode::raw)
-    for (double* x : {&in.ds, &in.n_s, &in.S, &in.n}) d.number(*x);
+    d.number({&in.ds, &in.n_s, &in.S, &in.n});
   d.number(in.db_cover);
 }
 

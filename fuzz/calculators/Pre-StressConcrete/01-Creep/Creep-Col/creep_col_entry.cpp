@@ -7,14 +7,7 @@ namespace {
 using namespace CreepCol;
 
 void fields(Draw& d, Inputs& in) {
-  d.positive(in.f_prime_c);
-  d.positive(in.fc_stress);
-  d.positive(in.t_load_age);
-  d.positive(in.t_load_duration);
-  d.positive(in.H_humidity);
-  d.positive(in.b);
-  d.positive(in.h);
-  d.positive(in.L);
+  d.positive({&in.f_prime_c, &in.fc_stress, &in.t_load_age, &in.t_load_duration, &in.H_humidity, &in.b, &in.h, &in.L});
 }
 
 [[maybe_unused]] const bool joined =

@@ -7,11 +7,7 @@ namespace {
 using namespace Shirnkage;
 
 void fields(Draw& d, Inputs& in) {
-  d.positive(in.t_days);
-  d.positive(in.H_humidity);
-  d.positive(in.b);
-  d.positive(in.h);
-  d.positive(in.L);
+  d.positive({&in.t_days, &in.H_humidity, &in.b, &in.h, &in.L});
 }
 
 [[maybe_unused]] const bool joined =

@@ -23,7 +23,8 @@ ShownRows shown(const Curves& curves, Language language) {
   return one_row(texts);
 }
 
-[[maybe_unused]] const bool joined = join(calculator<Inputs>("RambergOsgood", Inputs{}, fields, &calculate).shows(shown));
+[[maybe_unused]] const bool joined =
+    join(calculator<Inputs>("RambergOsgood", Inputs{}, fields, &calculate).shows(shown));
 
 }  // namespace
 }  // namespace corvalen::fuzzing

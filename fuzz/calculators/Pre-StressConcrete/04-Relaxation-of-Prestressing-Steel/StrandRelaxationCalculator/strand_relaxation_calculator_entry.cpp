@@ -8,9 +8,7 @@ using namespace StrandRelaxationCalculator;
 
 // The card frame has no gate: the numbers only have to read, the duration as a whole number.
 void fields(Draw& d, Inputs& in) {
-  d.number(in.fpy);
-  d.number(in.E);
-  d.number(in.ratio);
+  d.number({&in.fpy, &in.E, &in.ratio});
   d.whole(in.duration);
 }
 
@@ -30,7 +28,9 @@ std::vector<double> year_numbers(const Relaxation& r) {
 }
 
 [[maybe_unused]] const bool joined =
-    join(calculator<Inputs>("StrandRelaxationCalculator", Inputs{}, fields, &calculate).shows(shown).finite(year_numbers));
+    join(calculator<Inputs>("StrandRelaxationCalculator", Inputs{}, fields, &calculate)
+             .shows(shown)
+             .finite(year_numbers));
 
 }  // namespace
 }  // namespace corvalen::fuzzing

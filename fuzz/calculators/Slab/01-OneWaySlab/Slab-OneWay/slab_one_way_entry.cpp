@@ -9,20 +9,11 @@ using namespace SlabOneWay;
 
 // The gate: all twelve entries > 0; the support and span lists are not gated.
 void fields(Draw& d, Inputs& in) {
-  d.positive(in.h);
-  d.positive(in.fy);
-  d.positive(in.ln);
+  d.positive({&in.h, &in.fy, &in.ln});
   d.option(in.support, 4);
-  d.positive(in.fc);
-  d.positive(in.rho_c);
-  d.positive(in.wsus_d);
-  d.positive(in.wl);
+  d.positive({&in.fc, &in.rho_c, &in.wsus_d, &in.wl});
   d.option(in.span, 2);
-  d.positive(in.d);
-  d.positive(in.db);
-  d.positive(in.ds);
-  d.positive(in.cc);
-  d.positive(in.es);
+  d.positive({&in.d, &in.db, &in.ds, &in.cc, &in.es});
 }
 
 // A moment the section cannot develop reads "inf" in its As, As check, S_bar and ρw rows (named by

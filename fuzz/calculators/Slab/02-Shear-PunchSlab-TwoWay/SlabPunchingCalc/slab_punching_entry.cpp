@@ -9,12 +9,10 @@ using namespace SlabPunchingCalc;
 // Calculate is never gated: the fields only have to read as numbers; the drop panel's five are
 // read only while its box is ticked.
 void fields(Draw& d, Inputs& in) {
-  for (double* x : {&in.cx, &in.cy, &in.h_slab, &in.cover, &in.pu, &in.fc, &in.slab_l, &in.slab_r, &in.slab_t,
-                    &in.slab_b})
-    d.number(*x);
+  d.number({&in.cx, &in.cy, &in.h_slab, &in.cover, &in.pu, &in.fc, &in.slab_l, &in.slab_r, &in.slab_t, &in.slab_b});
   d.flag(in.has_cap);
   if (in.has_cap || d.mode() == Mode::raw)
-    for (double* x : {&in.h_cap, &in.cap_l, &in.cap_r, &in.cap_t, &in.cap_b}) d.number(*x);
+    d.number({&in.h_cap, &in.cap_l, &in.cap_r, &in.cap_t, &in.cap_b});
 }
 
 ShownRows shown(const Result& r, Language) {

@@ -10,9 +10,8 @@ using namespace Joist;
 // The rebuilding frame does not gate Calculate: the fields only have to read as numbers, and a
 // typed bar row needs a whole count above 0 and a diameter above 0.
 void fields(Draw& d, Inputs& in) {
-  for (double* x : {&in.fy, &in.h, &in.h_bl, &in.h_slab, &in.b, &in.b_w, &in.weight_bl, &in.rho_c, &in.wsw, &in.ll,
-                    &in.ln, &in.fc, &in.d})
-    d.number(*x);
+  d.number({&in.fy, &in.h, &in.h_bl, &in.h_slab, &in.b, &in.b_w, &in.weight_bl, &in.rho_c, &in.wsw, &in.ll, &in.ln,
+            &in.fc, &in.d});
   const std::vector<BarRow> example = in.bottom_bars;
   const int rows = d.count(static_cast<int>(example.size()), 2);
   in.bottom_bars.clear();

@@ -8,7 +8,7 @@ using namespace BearingWall;
 
 // The gate: P_L >= 0 and every other field > 0; K is the factor of the chosen item.
 void fields(Draw& d, Inputs& in) {
-  for (double* x : {&in.Lc, &in.Lw, &in.t, &in.fc, &in.fy, &in.P_d}) d.positive(*x);
+  d.positive({&in.Lc, &in.Lw, &in.t, &in.fc, &in.fy, &in.P_d});
   d.non_negative(in.P_L);
   int item = 0;
   d.option(item, 3);

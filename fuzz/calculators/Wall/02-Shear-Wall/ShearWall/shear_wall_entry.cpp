@@ -8,8 +8,7 @@ using namespace ShearWall;
 
 // The gate: all ten inputs > 0.
 void fields(Draw& d, Inputs& in) {
-  for (double* x : {&in.lw, &in.hw, &in.h, &in.fc, &in.fy, &in.es, &in.vu, &in.ds, &in.db, &in.db_border})
-    d.positive(*x);
+  d.positive({&in.lw, &in.hw, &in.h, &in.fc, &in.fy, &in.es, &in.vu, &in.ds, &in.db, &in.db_border});
 }
 
 // No real root of the boundary steel's quadratic reads "inf" in As and the bar count; no shear
@@ -21,7 +20,8 @@ bool infinite_on_purpose(const Calculated<Highlights>&, const ShownRow& row) {
 }
 
 [[maybe_unused]] const bool joined =
-    join(calculator<Inputs>("ShearWall", {3000, 6000, 200, 30, 400, 200000, 500, 10, 12, 20}, fields, &calculate).may_show_infinity(infinite_on_purpose));
+    join(calculator<Inputs>("ShearWall", {3000, 6000, 200, 30, 400, 200000, 500, 10, 12, 20}, fields, &calculate)
+             .may_show_infinity(infinite_on_purpose));
 
 }  // namespace
 }  // namespace corvalen::fuzzing

@@ -17,21 +17,17 @@ Inputs example() {
 }
 
 void fields(Draw& d, Inputs& in) {
-  d.positive(in.fc);
-  d.positive(in.fy);
-  d.positive(in.b);
-  d.positive(in.h);
+  d.positive({&in.fc, &in.fy, &in.b, &in.h});
   d.optional_non_negative(in.pu);
   d.optional_non_negative(in.mu);
   d.option(in.column_type, 2);
   draw_layers(d, in.layers);
 }
 
-[[maybe_unused]] const bool joined = join(calculator<Inputs>("PM", example(), fields, &calculate)
-                                              .never_negative([](const Calculated<Payload>& c) {
-                                                return Quantities{{"Ast", c.payload.points.Ast},
-                                                                  {"rho_g", c.payload.points.rho_g}};
-                                              }));
+[[maybe_unused]] const bool joined =
+    join(calculator<Inputs>("PM", example(), fields, &calculate).never_negative([](const Calculated<Payload>& c) {
+      return steel_quantities(c.payload.points);
+    }));
 
 }  // namespace
 }  // namespace corvalen::fuzzing

@@ -23,10 +23,7 @@ Inputs example() {
 // Slender mode gates Pu and the end moments, K and Lu (> 0) and a typed β_dns (>= 0); otherwise a
 // typed Pu or Mu only needs to be >= 0.
 void fields(Draw& d, Inputs& in) {
-  d.positive(in.fc);
-  d.positive(in.fy);
-  d.positive(in.b);
-  d.positive(in.h);
+  d.positive({&in.fc, &in.fy, &in.b, &in.h});
   d.option(in.column_type, 2);
   draw_layers(d, in.layers);
   d.flag(in.slender_check);
@@ -46,11 +43,10 @@ void fields(Draw& d, Inputs& in) {
   }
 }
 
-[[maybe_unused]] const bool joined = join(calculator<Inputs>("Slender", example(), fields, &calculate)
-                                              .never_negative([](const Calculated<Payload>& c) {
-                                                return Quantities{{"Ast", c.payload.points.Ast},
-                                                                  {"rho_g", c.payload.points.rho_g}};
-                                              }));
+[[maybe_unused]] const bool joined =
+    join(calculator<Inputs>("Slender", example(), fields, &calculate).never_negative([](const Calculated<Payload>& c) {
+      return steel_quantities(c.payload.points);
+    }));
 
 }  // namespace
 }  // namespace corvalen::fuzzing

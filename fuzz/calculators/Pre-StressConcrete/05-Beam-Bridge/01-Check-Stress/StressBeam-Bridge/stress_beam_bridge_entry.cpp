@@ -10,17 +10,15 @@ using namespace StressBeamBridge;
 // The card frame has no gate: every field only has to read as a number; the manual stresses are
 // read in manual mode only.
 void fields(Draw& d, Inputs& in) {
-  for (double* x : {&in.btf, &in.ttf, &in.Hw, &in.tw, &in.bbf, &in.tbf, &in.gamma_c, &in.fc, &in.fci, &in.eta,
-                    &in.L, &in.W_sup_d, &in.W_L, &in.n, &in.fpu, &in.fpi, &in.Fi_ni, &in.C_C, &in.e0_mid,
-                    &in.e_end})
-    d.number(*x);
+  d.number({&in.btf, &in.ttf, &in.Hw, &in.tw, &in.bbf, &in.tbf, &in.gamma_c, &in.fc, &in.fci, &in.eta, &in.L,
+            &in.W_sup_d, &in.W_L, &in.n, &in.fpu, &in.fpi, &in.Fi_ni, &in.C_C, &in.e0_mid, &in.e_end});
   d.option(in.profile, 2);
   d.number(in.L1);
   d.number(in.yield_factor);
   d.option(in.limits, 2);
   if (in.limits == StressLimits::manual || d.mode() == Mode::raw) {
     AllowableStresses& m = in.manual;
-    for (double* x : {&m.cs, &m.csus, &m.ts, &m.ti_initial, &m.ti_other, &m.ci_initial, &m.ci_other}) d.number(*x);
+    d.number({&m.cs, &m.csus, &m.ts, &m.ti_initial, &m.ti_other, &m.ci_initial, &m.ci_other});
   }
 }
 

@@ -20,9 +20,8 @@ void fields(Draw& d, Inputs& in) {
     d.non_negative(in.bw);
     d.non_negative(in.Hf);
   }
-  for (double* x : {&in.H, &in.n_Strand, &in.Asp_i, &in.dp, &in.nb, &in.db, &in.ds, &in.nb_prime, &in.db_prime,
-                    &in.ds_prime, &in.fc, &in.fy, &in.fpe, &in.fpu, &in.fpy})
-    d.non_negative(*x);
+  d.non_negative({&in.H, &in.n_Strand, &in.Asp_i, &in.dp, &in.nb, &in.db, &in.ds, &in.nb_prime, &in.db_prime,
+                  &in.ds_prime, &in.fc, &in.fy, &in.fpe, &in.fpu, &in.fpy});
 }
 
 [[maybe_unused]] const bool joined =

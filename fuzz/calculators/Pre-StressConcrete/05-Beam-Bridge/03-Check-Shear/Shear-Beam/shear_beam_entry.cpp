@@ -11,10 +11,9 @@ using namespace ShearBeam;
 // Calculate is never gated: each of the 29 texts only has to read as a number.
 void fields(Draw& d, Inputs& in) {
   d.option(in.method, 2);
-  for (double* x : {&in.bw, &in.h, &in.A, &in.I, &in.yt, &in.yb, &in.Zt, &in.Zb, &in.d, &in.fc, &in.Fpu, &in.fy,
-                    &in.Es, &in.As, &in.Wg, &in.wL, &in.wSD, &in.Ln, &in.F, &in.L1, &in.e0, &in.e_mid, &in.Aps,
-                    &in.fp0, &in.k, &in.beta_in, &in.Phi_c, &in.bf, &in.Ep})
-    d.number(*x);
+  d.number({&in.bw, &in.h, &in.A, &in.I, &in.yt, &in.yb, &in.Zt, &in.Zb, &in.d, &in.fc, &in.Fpu, &in.fy, &in.Es, &in.As,
+            &in.Wg, &in.wL, &in.wSD, &in.Ln, &in.F, &in.L1, &in.e0, &in.e_mid, &in.Aps, &in.fp0, &in.k, &in.beta_in,
+            &in.Phi_c, &in.bf, &in.Ep});
 }
 
 ShownRows shown(const Calculated<ShearAnalysis>& c, Language language) {
