@@ -144,15 +144,17 @@ struct Section {
   double bx, by;
 };
 
-// The faces moved outward by their own offsets and clipped to the outline.
+// The faces moved outward by their own offsets and clipped to the outline. A section that lies
+// beyond the outline (a drop panel set off the slab's edge) keeps nothing of it: its sides are 0,
+// never negative.
 Section clipped_section(const Faces& f, const Faces& offset, const Outline& o) {
   Section s;
   s.clipped.left = std::max(o.min_x, f.left - offset.left);
   s.clipped.right = std::min(o.max_x, f.right + offset.right);
   s.clipped.bottom = std::max(o.min_y, f.bottom - offset.bottom);
   s.clipped.top = std::min(o.max_y, f.top + offset.top);
-  s.bx = s.clipped.right - s.clipped.left;
-  s.by = s.clipped.top - s.clipped.bottom;
+  s.bx = std::max(0.0, s.clipped.right - s.clipped.left);
+  s.by = std::max(0.0, s.clipped.top - s.clipped.bottom);
   return s;
 }
 

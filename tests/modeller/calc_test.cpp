@@ -242,6 +242,23 @@ TEST(ColumnAreas, OffTheGridAndAcrossTheOutline) {
   EXPECT_TRUE(calculate_areas(attach_capitals({nan}, {}), kDefaultGrid, {}).empty());
 }
 
+// A small drop panel set just off the slab's edge beside an edge column: the section outside it
+// lies beyond the outline and is empty (no width, no area, no capacity), never a negative one.
+TEST(ColumnAreas, SectionBeyondTheOutlineIsEmpty) {
+  CapitalRecord off_edge = capital(-0.14, 4, 0.01);
+  const auto r = areas_of(column(0, 4), {off_edge});
+  ASSERT_TRUE(r && r->section2);
+  EXPECT_EQ(r->section2->punch_w_mm, 0.0);
+  EXPECT_EQ(r->section2->area_mm2, 0.0);
+  EXPECT_EQ(r->section2->b0_m, 0.0);
+  EXPECT_FALSE(r->section2->shear_punch_ratio);
+  EXPECT_EQ(r->governing_section, 2);
+  EXPECT_EQ(r->area_mm2, 0.0);
+  EXPECT_GE(r->punch_len_x, 0.0);
+  EXPECT_EQ(r->vu_kn, round_to(r->wu * r->trib_area_m2, 2)) << "nothing of the load is inside an empty section";
+  EXPECT_TRUE(r->fails());
+}
+
 TEST(ColumnAreas, CapitalsAttachToEveryColumnWithinReach) {
   const std::vector<ColumnRecord> columns = {column(5, 4), column(5.3, 4), column(10, 4)};
   const std::vector<CapitalRecord> capitals = {capital(10.2, 4.2), capital(5.15, 4), capital(5, 4)};
