@@ -112,7 +112,7 @@ Outcome<Design> design(const Inputs& in, Language language) {
       r.mu_pos_mid = wl2 / 14.0;
       r.mu_neg_int = wl2 / 9.0;
       r.vu_int_face = 1.15 * r.wu_kn * r.ln_m / 2.0;
-      r.vu_d = r.vu_int_face - r.wu_kn * in.d / 1000.0;
+      r.vu_d = checked_finite(r.vu_int_face - r.wu_kn * in.d / 1000.0);
       for (double mu : {r.mu_neg_ext, r.mu_pos_mid, r.mu_neg_int}) r.sections.push_back(design_section(mu, in, r));
       r.shear_vu = r.vu_d;
       double largest = 0.0;

@@ -242,6 +242,17 @@ TEST(SlabOneWay, ExtremeInputsFailOrStayFinite) {
   }
 }
 
+// Two spans with a huge effective depth over a concrete too weak to reach its shear cap: Wu·d at
+// the interior support overflows, which is a failure, never "Vu_d = ... = -inf" shown as a result.
+TEST(SlabOneWay, ShearAtDepthBeyondTheDoubleRangeFails) {
+  Inputs in = two_spans();
+  in.d = 1.7976931348623157e308;
+  in.fc = 1e-300;
+  const Outcome<Calculated<Payload>> out = calculate(in, Language::en);
+  ASSERT_FALSE(out.ok()) << "a success with rows such as Vu_d";
+  EXPECT_EQ(out.message(), u("math range error"));
+}
+
 TEST(SlabOneWay, TextsCoverBothLanguages) {
   const TextsTable& t = texts();
   EXPECT_TRUE(t.unmatched_keys().isEmpty()) << t.unmatched_keys().join(u(", ")).toStdString();
