@@ -37,6 +37,13 @@ void PaintedView::paintEvent(QPaintEvent*) {
   paint(painter, size());
 }
 
+FixedValuesView::FixedValuesView(Paint paint, QSize minimum, QWidget* parent)
+    : PaintedView(parent), paint_(std::move(paint)) {
+  setMinimumSize(minimum);
+}
+
+void FixedValuesView::paint(QPainter& painter, QSize size) const { paint_(painter, size); }
+
 PaintedViewDialog::PaintedViewDialog(QWidget* owner, Language language, const QString& title, PaintedView* view,
                                      QSize size)
     : QDialog(owner), language_(language), view_(view), size_(size) {

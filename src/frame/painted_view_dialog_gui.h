@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "base/language.h"
@@ -34,6 +35,21 @@ class PaintedView : public QWidget {
   // Paints the drawing over the white background of a view of `size`.
   virtual void paint(QPainter& painter, QSize size) const = 0;
   void paintEvent(QPaintEvent* event) override;
+};
+
+// A view of values fixed when it is built, painted by `paint` at every repaint: the members whose
+// dialogs have no display options.
+class FixedValuesView : public PaintedView {
+  Q_OBJECT
+ public:
+  using Paint = std::function<void(QPainter& painter, QSize size)>;
+  FixedValuesView(Paint paint, QSize minimum, QWidget* parent = nullptr);
+
+ protected:
+  void paint(QPainter& painter, QSize size) const override;
+
+ private:
+  Paint paint_;
 };
 
 // The modal dialog of a painted view: owned by its calculator window, titled in the language it

@@ -178,6 +178,12 @@ void paint_label(QPainter& p, const PlacedLabel& label, const QColor& colour, co
   p.restore();
 }
 
+void paint_labelled_dimension(QPainter& p, const LabelledDimension& dimension, const QFont& font,
+                              const DrawingStyle& style) {
+  paint_dimension(p, dimension.dimension, QString(), style);
+  paint_label(p, dimension.label, style.dimension, font);
+}
+
 const DrawingStyle& painted_view_style() {
   static const DrawingStyle style = [] {
     DrawingStyle s;

@@ -115,6 +115,10 @@ PlacedLabel place_dimension_label(LabelRoom& room, const Dimension& dimension, c
 // Paints a label in its box, in the direction its text reads (reading_direction_flag).
 void paint_label(QPainter& p, const PlacedLabel& label, const QColor& colour, const QFont& font);
 
+// Paints a dimension's lines and heads in the style's dimension colour, and its label.
+void paint_labelled_dimension(QPainter& p, const LabelledDimension& dimension, const QFont& font,
+                              const DrawingStyle& style);
+
 // The style of the painted result views: black dimensions on white, thin lines, small texts.
 const DrawingStyle& painted_view_style();
 // The font of a painted view's labels.

@@ -4,11 +4,8 @@
 
 namespace corvalen::WallFoothing {
 
-FootingView::FootingView(const View& view, QWidget* parent) : PaintedView(parent), view_(view) {
-  setMinimumSize(800, 600);
-}
-
-void FootingView::paint(QPainter& painter, QSize size) const { paint_footing_section(painter, size, view_); }
+FootingView::FootingView(const View& view, QWidget* parent)
+    : FixedValuesView([view](QPainter& p, QSize size) { paint_footing_section(p, size, view); }, {800, 600}, parent) {}
 
 FootingDialog::FootingDialog(QWidget* owner, const View& view, Language language)
     : PaintedViewDialog(owner, language, texts().text(language, QStringLiteral("footing_view_title")),

@@ -6,16 +6,10 @@
 // The wall footing's section view and its dialog, drawn from the last successful design.
 namespace corvalen::WallFoothing {
 
-class FootingView : public PaintedView {
+class FootingView : public FixedValuesView {
   Q_OBJECT
  public:
   explicit FootingView(const View& view, QWidget* parent = nullptr);
-
- protected:
-  void paint(QPainter& painter, QSize size) const override;
-
- private:
-  View view_;
 };
 
 // "Footing View": the view over one Save Image button.

@@ -82,10 +82,7 @@ void paint_footing_section(QPainter& p, QSize size, const View& view) {
   p.setBrush(Qt::red);
   for (const QPoint& c : d.bars) p.drawEllipse(c, d.bar_radius, d.bar_radius);
   p.setBrush(Qt::NoBrush);
-  for (const plot::LabelledDimension* dim : {&d.b, &d.te, &d.a}) {
-    plot::paint_dimension(p, dim->dimension, QString(), style);
-    plot::paint_label(p, dim->label, Qt::black, font);
-  }
+  for (const plot::LabelledDimension* dim : {&d.b, &d.te, &d.a}) plot::paint_labelled_dimension(p, *dim, font, style);
   plot::paint_label(p, d.bar_label, Qt::red, font);
   p.restore();
 }

@@ -103,10 +103,7 @@ void paint_footing_plan(QPainter& p, QSize size, const View& view, Language lang
     for (const QLine& line : bars->lines) p.drawLine(line);
     plot::paint_label(p, bars->label, colour, font);
   }
-  for (const plot::LabelledDimension* dim : {&d.L, &d.W}) {
-    plot::paint_dimension(p, dim->dimension, QString(), style);
-    plot::paint_label(p, dim->label, Qt::black, font);
-  }
+  for (const plot::LabelledDimension* dim : {&d.L, &d.W}) plot::paint_labelled_dimension(p, *dim, font, style);
   p.restore();
 }
 

@@ -6,13 +6,8 @@
 namespace corvalen::ColumnFooting {
 
 ColumnFootingView::ColumnFootingView(const View& view, Language language, QWidget* parent)
-    : PaintedView(parent), view_(view), language_(language) {
-  setMinimumSize(800, 600);
-}
-
-void ColumnFootingView::paint(QPainter& painter, QSize size) const {
-  paint_footing_plan(painter, size, view_, language_);
-}
+    : FixedValuesView([view, language](QPainter& p, QSize size) { paint_footing_plan(p, size, view, language); },
+                      {800, 600}, parent) {}
 
 FootingViewDialog::FootingViewDialog(QWidget* owner, const View& view, Language language)
     : PaintedViewDialog(owner, language, texts().text(language, QStringLiteral("footing_view_title")),

@@ -6,17 +6,10 @@
 // The column footing's plan view and its dialog, drawn from the last successful check.
 namespace corvalen::ColumnFooting {
 
-class ColumnFootingView : public PaintedView {
+class ColumnFootingView : public FixedValuesView {
   Q_OBJECT
  public:
   ColumnFootingView(const View& view, Language language, QWidget* parent = nullptr);
-
- protected:
-  void paint(QPainter& painter, QSize size) const override;
-
- private:
-  View view_;
-  Language language_;
 };
 
 // "Footing View": the view over a Close button centred in its row; no saving.

@@ -167,10 +167,7 @@ void paint_slab_view(QPainter& p, QSize view, const SlabDrawing& slab, SlabViewS
   p.setBrush(Qt::NoBrush);
   if (g.temp_label) plot::paint_label(p, *g.temp_label, Qt::black, font);
 
-  for (const plot::LabelledDimension& d : g.dimensions) {
-    plot::paint_dimension(p, d.dimension, QString(), style);
-    plot::paint_label(p, d.label, Qt::black, font);
-  }
+  for (const plot::LabelledDimension& d : g.dimensions) plot::paint_labelled_dimension(p, d, font, style);
   if (g.diameters) plot::paint_label(p, *g.diameters, Qt::black, font);
   p.restore();
 }

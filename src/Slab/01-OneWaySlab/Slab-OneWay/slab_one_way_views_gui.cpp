@@ -71,13 +71,8 @@ void SlabDialog::toggle_dims(bool checked) {
 }
 
 ShearDiagramView::ShearDiagramView(const ShearDrawing& shear, Language language, QWidget* parent)
-    : PaintedView(parent), shear_(shear), language_(language) {
-  setMinimumSize(kViewMinimum);
-}
-
-void ShearDiagramView::paint(QPainter& painter, QSize size) const {
-  paint_shear_diagram(painter, size, shear_, language_);
-}
+    : FixedValuesView([shear, language](QPainter& p, QSize size) { paint_shear_diagram(p, size, shear, language); },
+                      kViewMinimum, parent) {}
 
 ShearDialog::ShearDialog(QWidget* owner, const ShearDrawing& shear, Language language)
     : PaintedViewDialog(owner, language, text(language, "shear_dialog_title"), new ShearDiagramView(shear, language),

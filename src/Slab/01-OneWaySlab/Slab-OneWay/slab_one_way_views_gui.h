@@ -38,17 +38,10 @@ class SlabDialog : public PaintedViewDialog {
   void toggle_dims(bool checked);
 };
 
-class ShearDiagramView : public PaintedView {
+class ShearDiagramView : public FixedValuesView {
   Q_OBJECT
  public:
   ShearDiagramView(const ShearDrawing& shear, Language language, QWidget* parent = nullptr);
-
- protected:
-  void paint(QPainter& painter, QSize size) const override;
-
- private:
-  ShearDrawing shear_;
-  Language language_;
 };
 
 // "Shear Diagram": Full Screen and Save Image under the view.

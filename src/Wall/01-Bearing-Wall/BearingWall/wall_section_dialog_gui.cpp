@@ -8,11 +8,8 @@
 namespace corvalen::BearingWall {
 
 WallSectionView::WallSectionView(const View& view, Language language, QWidget* parent)
-    : PaintedView(parent), view_(view), language_(language) {
-  setMinimumSize(800, 400);
-}
-
-void WallSectionView::paint(QPainter& painter, QSize size) const { paint_wall_section(painter, size, view_, language_); }
+    : FixedValuesView([view, language](QPainter& p, QSize size) { paint_wall_section(p, size, view, language); },
+                      {800, 400}, parent) {}
 
 WallSectionDialog::WallSectionDialog(QWidget* owner, const View& view, Language language)
     : PaintedViewDialog(owner, language, texts().text(language, QStringLiteral("wall_section_title")),

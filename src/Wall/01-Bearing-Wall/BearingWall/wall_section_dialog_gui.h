@@ -8,17 +8,10 @@ class QPushButton;
 // The bearing wall's section view and its dialog, drawn from the last successful design.
 namespace corvalen::BearingWall {
 
-class WallSectionView : public PaintedView {
+class WallSectionView : public FixedValuesView {
   Q_OBJECT
  public:
   WallSectionView(const View& view, Language language, QWidget* parent = nullptr);
-
- protected:
-  void paint(QPainter& painter, QSize size) const override;
-
- private:
-  View view_;
-  Language language_;
 };
 
 // "Wall Section View": the view over a centred row of the full-screen button, which names the

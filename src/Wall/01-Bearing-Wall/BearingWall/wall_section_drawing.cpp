@@ -104,10 +104,7 @@ void paint_wall_section(QPainter& p, QSize size, const View& view, Language lang
   p.setBrush(Qt::blue);
   for (const QPointF& c : d.bars) p.drawEllipse(c, d.bar_radius, d.bar_radius);
   p.setBrush(Qt::NoBrush);
-  for (const plot::LabelledDimension* dim : {&d.Lw, &d.t}) {
-    plot::paint_dimension(p, dim->dimension, QString(), style);
-    plot::paint_label(p, dim->label, Qt::black, font);
-  }
+  for (const plot::LabelledDimension* dim : {&d.Lw, &d.t}) plot::paint_labelled_dimension(p, *dim, font, style);
   plot::DrawingStyle leader = style;
   leader.arrow_length = 7.0;
   leader.arrow_half_width = 3.0;

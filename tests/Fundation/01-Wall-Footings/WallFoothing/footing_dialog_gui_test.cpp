@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Fundation/01-Wall-Footings/WallFoothing/footing_dialog_gui.h"
+#include "frame/screen_fit_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/render_folder.h"
@@ -27,6 +28,8 @@ TEST(FootingDialog, OneSaveButtonUnderTheView) {
   EXPECT_EQ(fa.windowTitle(), QString::fromUtf8("نمایش پی"));
   EXPECT_EQ(fa.findChildren<QPushButton*>()[0]->text(), QString::fromUtf8("ذخیره تصویر"));
   EXPECT_EQ(FootingView(kWorkedExample).minimumSize(), QSize(800, 600));
+  en.show();
+  EXPECT_TRUE(available_geometry(&en).contains(en.frameGeometry()));  // 900 × 700 gives way to the screen
 }
 
 TEST(FootingDialog, SavesTheSectionAsShown) {

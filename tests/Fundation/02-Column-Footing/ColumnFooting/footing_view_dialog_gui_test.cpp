@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Fundation/02-Column-Footing/ColumnFooting/footing_view_dialog_gui.h"
+#include "frame/screen_fit_gui.h"
 #include "support/qt_printers.h"
 #include "support/render_folder.h"
 
@@ -25,6 +26,7 @@ TEST(FootingViewDialog, ACentredCloseButtonAndNoSaving) {
   EXPECT_EQ(fa.findChildren<QPushButton*>()[0]->text(), QString::fromUtf8("بستن"));
 
   dialog.show();
+  EXPECT_TRUE(available_geometry(&dialog).contains(dialog.frameGeometry()));
   buttons[0]->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Rejected);

@@ -7,6 +7,7 @@
 
 #include "Slab/01-OneWaySlab/Slab-OneWay/slab_one_way_example.h"
 #include "Slab/01-OneWaySlab/Slab-OneWay/slab_one_way_views_gui.h"
+#include "frame/screen_fit_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "plot/painting.h"
@@ -60,6 +61,8 @@ TEST(SlabDialog, ControlsInBothLanguages) {
             (QStringList{QString::fromUtf8("نمایش آرماتور اصلی [x]"), QString::fromUtf8("نمایش آرماتور حرارتی [x]"),
                          QString::fromUtf8("نمایش ابعاد [x]"), QString::fromUtf8("تمام صفحه"),
                          QString::fromUtf8("ذخیره تصویر")}));
+  en.show();
+  EXPECT_TRUE(available_geometry(&en).contains(en.frameGeometry()));  // on the screen, frame and all
   ShearDialog shear(&owner, p.shear, Language::en);
   EXPECT_EQ(shear.windowTitle(), "Shear Diagram");
   EXPECT_EQ(control_texts(shear), (QStringList{"Full Screen", "Save Image"}));

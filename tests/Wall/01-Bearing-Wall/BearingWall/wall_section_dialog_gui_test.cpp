@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Wall/01-Bearing-Wall/BearingWall/wall_section_dialog_gui.h"
+#include "frame/screen_fit_gui.h"
 #include "support/qt_printers.h"
 #include "support/render_folder.h"
 
@@ -20,6 +21,7 @@ TEST(WallSectionDialog, CentredButtonsAndAFullScreenButtonThatNamesTheNextState)
   QPushButton* full = dialog.fullscreen_button();
   EXPECT_EQ(full->text(), "Fullscreen");
   dialog.show();
+  EXPECT_TRUE(available_geometry(&dialog).contains(dialog.frameGeometry()));
   full->click();
   EXPECT_TRUE(dialog.isFullScreen());
   EXPECT_EQ(full->text(), "Exit Fullscreen");
