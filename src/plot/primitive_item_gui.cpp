@@ -7,6 +7,8 @@
 #include <qwt_scale_map.h>
 #include <qwt_text.h>
 
+#include "plot/annotation_placement.h"
+
 namespace corvalen::plot {
 
 QString figure_font_family() { return QStringLiteral("DejaVu Sans"); }
@@ -159,6 +161,41 @@ QPointF text_anchor(const Text& t, const QwtScaleMap& xm, const QwtScaleMap& ym,
   return at + QPointF(t.offset.x() * k, -t.offset.y() * k);
 }
 
+namespace {
+
+// A shaft with its heads: the head's half width and the pen about the segment.
+DrawnExtent arrow_extent(QPointF from, QPointF to, const ArrowStyle& arrow, double k) {
+  const double h = arrow.head_length * k * 0.4 + arrow.width * k;
+  return {QRectF(from, to).normalized().adjusted(-h, -h, h, h), (from + to) / 2};
+}
+
+// The arrow of an annotation whose text covers `text_box`: from the text's nearest corner or
+// edge middle to the point, cut by the arrow's shrink at both ends.
+std::pair<QPointF, QPointF> annotation_arrow(const QRectF& text_box, QPointF anchor, QPointF point,
+                                             double shrink) {
+  const QPointF start = text_box.isEmpty() ? anchor : arrow_start(text_box, point);
+  return shortened_segment(start, point, shrink);
+}
+
+}  // namespace
+
+std::vector<DrawnExtent> annotation_extents(const Annotation& a, QPointF anchor, QPointF point,
+                                            double k, const QString& family) {
+  const QRectF box = aligned_text_rect(a.text, a.style, anchor, k, family);
+  const auto [from, to] = annotation_arrow(box, anchor, point, a.arrow.shrink);
+  std::vector<DrawnExtent> out{arrow_extent(from, to, a.arrow, k)};
+  if (!box.isEmpty()) out.push_back({box, anchor});
+  return out;
+}
+
+void draw_annotation(QPainter* p, const Annotation& a, QPointF anchor, QPointF point, double k,
+                     const QString& family) {
+  const QRectF box = aligned_text_rect(a.text, a.style, anchor, k, family);
+  const auto [from, to] = annotation_arrow(box, anchor, point, a.arrow.shrink);
+  draw_arrow(p, from, to, a.arrow, k, false);
+  draw_aligned_text(p, a.text, a.style, anchor, k, family);
+}
+
 std::vector<DrawnExtent> drawn_extents(const Item& item, const QwtScaleMap& xm,
                                        const QwtScaleMap& ym, const QRectF& canvas, double k,
                                        const QString& family) {
@@ -169,15 +206,12 @@ std::vector<DrawnExtent> drawn_extents(const Item& item, const QwtScaleMap& xm,
   };
   // A shaft with its heads: the head's half width and the pen about the segment.
   auto add_arrow = [&](QPointF from, QPointF to, const ArrowStyle& arrow) {
-    const double h = arrow.head_length * k * 0.4 + arrow.width * k;
-    out.push_back({QRectF(from, to).normalized().adjusted(-h, -h, h, h), (from + to) / 2});
+    out.push_back(arrow_extent(from, to, arrow, k));
   };
   if (auto* t = std::get_if<Text>(&item)) {
     add_text(t->text, t->style, text_anchor(*t, xm, ym, canvas, k));
   } else if (auto* a = std::get_if<Annotation>(&item)) {
-    const auto [from, to] = shortened_segment(px(a->text_at), px(a->point), a->arrow.shrink);
-    add_arrow(from, to, a->arrow);
-    add_text(a->text, a->style, px(a->text_at));
+    return annotation_extents(*a, px(a->text_at), px(a->point), k, family);
   } else if (auto* d = std::get_if<DimensionArrow>(&item)) {
     const auto [from, to] = shortened_segment(px(d->from), px(d->to), d->arrow.shrink);
     add_arrow(from, to, d->arrow);
@@ -233,9 +267,7 @@ void draw_item(QPainter* p, const Item& item_, const QwtScaleMap& xm, const QwtS
   } else if (auto* t = std::get_if<Text>(&item_)) {
     draw_aligned_text(p, t->text, t->style, text_anchor(*t, xm, ym, canvas, k), k, family_);
   } else if (auto* a = std::get_if<Annotation>(&item_)) {
-    const auto [from, to] = shortened_segment(px(a->text_at), px(a->point), a->arrow.shrink);
-    draw_arrow(p, from, to, a->arrow, k, false);
-    draw_aligned_text(p, a->text, a->style, px(a->text_at), k, family_);
+    draw_annotation(p, *a, px(a->text_at), px(a->point), k, family_);
   } else if (auto* d = std::get_if<DimensionArrow>(&item_)) {
     const auto [from, to] = shortened_segment(px(d->from), px(d->to), d->arrow.shrink);
     draw_arrow(p, from, to, d->arrow, k, true);

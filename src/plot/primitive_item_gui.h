@@ -47,6 +47,11 @@ void draw_item(QPainter* painter, const Item& item, const QwtScaleMap& x_map,
 // Texts, annotations and dimension arrows are drawn above the axes, not cut off at their box.
 bool drawn_above_axes(const Item& item);
 
+// An annotation with its text aligned on `anchor` and its arrow running from the text's nearest
+// corner or edge middle to `point`, both in canvas pixels.
+void draw_annotation(QPainter* painter, const Annotation& annotation, QPointF anchor, QPointF point,
+                     double points_to_pixels, const QString& family);
+
 // Where a Text item is anchored in canvas pixels (data or axes coordinates, then its offset).
 QPointF text_anchor(const Text& text, const QwtScaleMap& x_map, const QwtScaleMap& y_map,
                     const QRectF& canvas_rect, double points_to_pixels);
@@ -60,6 +65,10 @@ struct DrawnExtent {
 std::vector<DrawnExtent> drawn_extents(const Item& item, const QwtScaleMap& x_map,
                                        const QwtScaleMap& y_map, const QRectF& canvas_rect,
                                        double points_to_pixels, const QString& family);
+// The same for an annotation drawn as draw_annotation draws it.
+std::vector<DrawnExtent> annotation_extents(const Annotation& annotation, QPointF anchor,
+                                            QPointF point, double points_to_pixels,
+                                            const QString& family);
 
 // The font family every figure uses: it carries Latin, Greek and Persian glyphs.
 QString figure_font_family();
