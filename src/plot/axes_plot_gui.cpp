@@ -134,11 +134,13 @@ bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // What the annotations of an axes keep clear of, in canvas pixels: the curves and their markers,
 // the reference lines, the dimension arrows, the other texts and the legend.
-PlotObstacles obstacles_of(const Axes& axes, const QwtScaleMap& xm, const QwtScaleMap& ym,
-                           const QRectF& box, double k, const QwtPlotLegendItem* legend) {
+PlotObstacles obstacles_of(const Axes& axes, const std::vector<QSizeF>& text_sizes,
+                           const QwtScaleMap& xm, const QwtScaleMap& ym, const QRectF& box, double k,
+                           const QwtPlotLegendItem* legend) {
   PlotObstacles out;
-  const QString family = figure_font_family();
-  for (const Item& item : axes.items) {
+  for (std::size_t index = 0; index < axes.items.size(); ++index) {
+    const Item& item = axes.items[index];
+    const QSizeF text_size = text_sizes[index];
     if (auto* l = std::get_if<Line>(&item)) {
       const std::size_t n = std::min(l->x.size(), l->y.size());
       const bool drawn = l->stroke.style != LineStyle::none && l->stroke.width > 0;
@@ -163,11 +165,11 @@ PlotObstacles obstacles_of(const Axes& axes, const QwtScaleMap& xm, const QwtSca
         out.lines.emplace_back(x, box.top(), x, box.bottom());
       }
     } else if (auto* t = std::get_if<Text>(&item)) {
-      out.texts.push_back(aligned_text_rect(t->text, t->style, text_anchor(*t, xm, ym, box, k), k, family));
+      out.texts.push_back(aligned_rect(text_size, t->style, text_anchor(*t, xm, ym, box, k)));
     } else if (auto* d = std::get_if<DimensionArrow>(&item)) {
       const QPointF from = to_pixels(xm, ym, d->from), to = to_pixels(xm, ym, d->to);
       out.lines.emplace_back(from, to);
-      out.texts.push_back(aligned_text_rect(d->text, d->text_style, (from + to) / 2, k, family));
+      out.texts.push_back(aligned_rect(text_size, d->text_style, (from + to) / 2));
     }
   }
   if (legend) out.texts.push_back(legend->geometry(box));
@@ -183,6 +185,17 @@ AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
     : QwtPlot(parent), axes_(axes), scale_(figure.point_scale()) {
   anchors_.assign(axes_.items.size(), std::nullopt);
   has_annotations_ = !axes_.all<Annotation>().empty();
+  // The texts drawn above the axes, measured once: the layout places them again and again.
+  text_sizes_.assign(axes_.items.size(), QSizeF());
+  for (std::size_t i = 0; i < axes_.items.size(); ++i) {
+    const QString family = figure_font_family();
+    if (auto* t = std::get_if<Text>(&axes_.items[i]))
+      text_sizes_[i] = measured_text(t->text, t->style, scale_, family);
+    else if (auto* a = std::get_if<Annotation>(&axes_.items[i]))
+      text_sizes_[i] = measured_text(a->text, a->style, scale_, family);
+    else if (auto* d = std::get_if<DimensionArrow>(&axes_.items[i]))
+      text_sizes_[i] = measured_text(d->text, d->text_style, scale_, family);
+  }
   setLayoutDirection(Qt::LeftToRight);
   setAutoReplot(false);
   setAutoFillBackground(true);
@@ -417,7 +430,6 @@ void AxesPlot::place_annotations() {
   const QwtScaleMap xm = canvasMap(QwtPlot::xBottom);
   const QwtScaleMap ym = canvasMap(QwtPlot::yLeft);
   const QRectF box = canvas()->contentsRect();
-  const QString family = figure_font_family();
   std::vector<AnnotationText> wanted;
   std::vector<std::size_t> index;
   for (std::size_t i = 0; i < axes_.items.size(); ++i) {
@@ -426,11 +438,11 @@ void AxesPlot::place_annotations() {
       const QPointF anchor = to_pixels(xm, ym, a->text_at);
       const QPointF point = to_pixels(xm, ym, a->point);
       if (!finite(anchor) || !finite(point)) continue;
-      wanted.push_back({aligned_text_rect(a->text, a->style, anchor, scale_, family), point});
+      wanted.push_back({aligned_rect(text_sizes_[i], a->style, anchor), point});
       index.push_back(i);
     }
   }
-  const PlotObstacles obstacles = obstacles_of(axes_, xm, ym, box, scale_, legend_);
+  const PlotObstacles obstacles = obstacles_of(axes_, text_sizes_, xm, ym, box, scale_, legend_);
   const std::vector<QRectF> placed = place_annotation_texts(wanted, obstacles, box, 2.0 * scale_);
   for (std::size_t j = 0; j < placed.size(); ++j) {
     const Annotation& a = std::get<Annotation>(axes_.items[index[j]]);
@@ -447,15 +459,15 @@ std::vector<DrawnExtent> AxesPlot::overlay_extents() const {
   const QwtScaleMap xm = canvasMap(QwtPlot::xBottom);
   const QwtScaleMap ym = canvasMap(QwtPlot::yLeft);
   const QRectF box = canvas()->contentsRect();
-  const QString family = figure_font_family();
   std::vector<DrawnExtent> out;
   for (std::size_t i = 0; i < axes_.items.size(); ++i) {
     const Item& item = axes_.items[i];
     if (!drawn_above_axes(item)) continue;
     const auto* a = std::get_if<Annotation>(&item);
     const std::vector<DrawnExtent> extents =
-        a ? annotation_extents(*a, text_anchor_of(i, *a), to_pixels(xm, ym, a->point), scale_, family)
-          : drawn_extents(item, xm, ym, box, scale_, family);
+        a ? annotation_extents(*a, text_anchor_of(i, *a), to_pixels(xm, ym, a->point), scale_,
+                               text_sizes_[i])
+          : drawn_extents(item, xm, ym, box, scale_, text_sizes_[i]);
     out.insert(out.end(), extents.begin(), extents.end());
   }
   return out;
@@ -465,8 +477,7 @@ std::vector<QRectF> AxesPlot::annotation_boxes() const {
   std::vector<QRectF> boxes;
   for (std::size_t i = 0; i < axes_.items.size(); ++i)
     if (auto* a = std::get_if<Annotation>(&axes_.items[i]))
-      boxes.push_back(aligned_text_rect(a->text, a->style, text_anchor_of(i, *a), scale_,
-                                        figure_font_family()));
+      boxes.push_back(aligned_rect(text_sizes_[i], a->style, text_anchor_of(i, *a)));
   return boxes;
 }
 

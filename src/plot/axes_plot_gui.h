@@ -73,6 +73,7 @@ class AxesPlot : public QwtPlot {
   Ranges home_{0, 1, 0, 1};
   // Where each annotation's text is anchored now, in canvas pixels (by item index).
   std::vector<std::optional<QPointF>> anchors_;
+  std::vector<QSizeF> text_sizes_;  // of the texts drawn above the axes, by item index
   bool has_annotations_ = false;
   QwtPlotLegendItem* legend_ = nullptr;
   QWidget* overlay_ = nullptr;  // texts, annotations and dimension arrows

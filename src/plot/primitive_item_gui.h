@@ -36,6 +36,11 @@ void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& 
 // The box a text drawn by draw_aligned_text covers (its rotated box), in the painter's pixels.
 QRectF aligned_text_rect(const QString& text, const TextStyle& style, QPointF anchor,
                          double points_to_pixels, const QString& family);
+// The same in two steps, so a text measured once is placed anew cheaply: its size as the
+// renderer lays it out (unrotated; empty for an empty text), and the box of that size aligned.
+QSizeF measured_text(const QString& text, const TextStyle& style, double points_to_pixels,
+                     const QString& family);
+QRectF aligned_rect(QSizeF size, const TextStyle& style, QPointF anchor);
 // A line from `from` to `to` with a head at `to` (and at `from` when both_heads), in pixels.
 void draw_arrow(QPainter* painter, QPointF from, QPointF to, const ArrowStyle& arrow,
                 double points_to_pixels, bool both_heads);
@@ -57,18 +62,19 @@ QPointF text_anchor(const Text& text, const QwtScaleMap& x_map, const QwtScaleMa
                     const QRectF& canvas_rect, double points_to_pixels);
 
 // What an item drawn above the axes covers in canvas pixels: each text's box and each arrow's
-// shaft and heads, with the point each is placed by. Empty for the other items.
+// shaft and heads, with the point each is placed by. Empty for the other items. `text_size` is
+// the item's text as measured_text measures it.
 struct DrawnExtent {
   QRectF rect;
   QPointF anchor;
 };
 std::vector<DrawnExtent> drawn_extents(const Item& item, const QwtScaleMap& x_map,
                                        const QwtScaleMap& y_map, const QRectF& canvas_rect,
-                                       double points_to_pixels, const QString& family);
+                                       double points_to_pixels, QSizeF text_size);
 // The same for an annotation drawn as draw_annotation draws it.
 std::vector<DrawnExtent> annotation_extents(const Annotation& annotation, QPointF anchor,
                                             QPointF point, double points_to_pixels,
-                                            const QString& family);
+                                            QSizeF text_size);
 
 // The font family every figure uses: it carries Latin, Greek and Persian glyphs.
 QString figure_font_family();
