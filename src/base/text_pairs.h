@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "base/texts_table.h"
 
@@ -25,11 +26,14 @@ struct TextPairs {
   }
 };
 
-// A texts table written pair by pair: texts_of([](const TextPairs& both) { both("key", ...); }).
-template <class Fill>
-TextsTable texts_of(Fill fill) {
+// A texts table written pair by pair by one or more fills, in order (a later text of a key wins):
+//   texts_of([](const TextPairs& both) { both("key", ...); })
+//   texts_of(add_window_texts, add_fields)
+template <class... Fill>
+TextsTable texts_of(Fill&&... fills) {
   TextsTable::Map fa, en;
-  fill(TextPairs{fa, en});
+  const TextPairs both{fa, en};
+  (fills(both), ...);
   return TextsTable(std::move(fa), std::move(en));
 }
 
