@@ -4,6 +4,7 @@
 
 #include "plot/annotation_placement.h"
 #include "plot/figure_canvas_gui.h"
+#include "support/shown_figure_gui.h"
 
 using namespace corvalen::plot;
 
@@ -24,31 +25,10 @@ Figure thousand_points() {
   return fig;
 }
 
-// The design diagrams' shape: two falling branches, a dashed mid-span line and six annotations
-// put over their lines or past the box, so every one of them is placed anew.
-Figure annotated_diagram() {
-  Figure fig;
-  Axes& a = fig.add_axes();
-  const Stroke blue{QColor(0, 0, 255), 1.5, LineStyle::solid, 1};
-  a.plot({0, 0.45, 3}, {288, 250.2, 36}, blue);
-  a.plot({3, 5.55, 6}, {-36, -250.2, -288}, blue);
-  a.axvline(3, Stroke{QColor(0, 0, 255), 1.5, LineStyle::dashed, 1});
-  a.annotate("Vu = 288.00 kN", {0, 288}, {0.1, 293});
-  a.annotate("Vu_d = 250.20 kN", {0.45, 250.2}, {0.55, 255.2});
-  a.annotate("Vu_middle = 36.00 kN", {3, 36}, {3.1, 41});
-  a.annotate("Vu_middle = -36.00 kN", {3, -36}, {3.1, -41});
-  a.annotate("Vu_d = -250.20 kN", {5.55, -250.2}, {5.65, -255.2});
-  a.annotate("Vu = -288.00 kN", {6, -288}, {5.9, -293});
-  a.x.label = "Length (m)";
-  a.y.label = "Shear Force (kN)";
-  a.set_title("Shear Diagram");
-  a.grid.shown = true;
-  return fig;
-}
-
+// The stirrup design's shear diagram: each of its six annotations is placed anew.
 void BM_RenderAnnotatedDiagramToImage(benchmark::State& state) {
   for (auto _ : state) {
-    const QImage image = render_figure(annotated_diagram());
+    const QImage image = render_figure(corvalen::testing::design_diagram(288, 36, 5));
     benchmark::DoNotOptimize(image.constBits());
   }
 }

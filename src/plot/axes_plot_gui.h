@@ -58,6 +58,7 @@ class AxesPlot : public QwtPlot {
   Ranges lay_out_box(const Ranges& view);
   Ranges widened_for_hidden_axes(const Ranges& view) const;
   void show_in_home_box(const Ranges& view);
+  void measure_texts();
   void place_annotations();
   QPointF text_anchor_of(std::size_t index, const Annotation& annotation) const;
   void set_scales(const Ranges& ranges);

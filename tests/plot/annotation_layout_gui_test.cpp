@@ -5,63 +5,20 @@
 #include <qwt_scale_map.h>
 
 #include "plot/annotation_placement.h"
-#include "plot/axes_plot_gui.h"
-#include "plot/figure_canvas_gui.h"
-#include "plot/navigation_toolbar_gui.h"
 #include "support/qt_printers.h"
+#include "support/shown_figure_gui.h"
 #include "support/text_recorder.h"
 
 using namespace corvalen::plot;
+using corvalen::testing::design_diagram;
+using corvalen::testing::ShownFigure;
+using corvalen::testing::show_figure;
 using corvalen::testing::TextRecorder;
 
 namespace {
 
-// The design diagrams' shape: two falling branches, a dashed line at mid-span, and six
-// annotations a little right of and above or below their points, as the design plots put them.
-Figure diagram(double top, double middle, double rise) {
-  Figure fig;
-  Axes& a = fig.add_axes();
-  const Stroke blue{QColor(0, 0, 255), 1.5, LineStyle::solid, 1.0};
-  const double d = 0.45, at_d = top - (top - middle) * d / 3.0;
-  a.plot({0, d, 3}, {top, at_d, middle}, blue);
-  a.plot({3, 6 - d, 6}, {-middle, -at_d, -top}, blue);
-  a.axvline(3, Stroke{QColor(0, 0, 255), 1.5, LineStyle::dashed, 1.0});
-  const QString v = QStringLiteral("%1 = %2 kN");
-  a.annotate(v.arg("Vu").arg(top, 0, 'f', 2), {0, top}, {0.1, top + rise});
-  a.annotate(v.arg("Vu_d").arg(at_d, 0, 'f', 2), {d, at_d}, {d + 0.1, at_d + rise});
-  a.annotate(v.arg("Vu_middle").arg(middle, 0, 'f', 2), {3, middle}, {3.1, middle + rise});
-  a.annotate(v.arg("Vu_middle").arg(-middle, 0, 'f', 2), {3, -middle}, {3.1, -middle - rise});
-  a.annotate(v.arg("Vu_d").arg(-at_d, 0, 'f', 2), {6 - d, -at_d}, {6.1 - d, -at_d - rise});
-  a.annotate(v.arg("Vu").arg(-top, 0, 'f', 2), {6, -top}, {5.9, -top - rise});
-  a.x.label = "Length (m)";
-  a.y.label = "Shear Force (kN)";
-  a.set_title("Shear Diagram");
-  a.grid.shown = true;
-  return fig;
-}
-
-// A canvas shown at `size` inside a plain window, with its navigation bar.
-struct Shown {
-  QWidget window;
-  FigureCanvas* canvas = nullptr;
-  NavigationToolbar* toolbar = nullptr;
-  AxesPlot* plot() const { return qobject_cast<AxesPlot*>(canvas->plot(0)); }
-};
-std::unique_ptr<Shown> shown(const Figure& figure, QSize size = {640, 480}) {
-  auto s = std::make_unique<Shown>();
-  s->window.setAttribute(Qt::WA_DontShowOnScreen, true);
-  s->canvas = new FigureCanvas(figure, &s->window);
-  s->toolbar = new NavigationToolbar(s->canvas, &s->window);
-  s->toolbar->hide();
-  s->window.resize(size);
-  s->canvas->resize(size);
-  s->window.show();
-  QApplication::processEvents();
-  return s;
-}
-
 // The axes box in the window's pixels.
-QRect axes_box(const Shown& s) {
+QRect axes_box(const ShownFigure& s) {
   const QwtPlot* plot = s.canvas->plot(0);
   const QWidget* c = plot->canvas();
   return c->contentsRect().translated(c->mapTo(&s.window, QPoint(0, 0)));
@@ -96,14 +53,14 @@ TEST(AnnotationLayout, TextsClearOfTheLinesAndOfEachOtherInsideTheBox) {
     Figure figure;
     QSize size;
   } cases[] = {
-      {"stirrup design, default size", diagram(288, 36, 5), {640, 480}},
-      {"torsion design shear, default size", diagram(78.6, 0, 5), {640, 480}},
-      {"small values raised far", diagram(2.0, 0.3, 0.5), {640, 480}},
-      {"stirrup design, enlarged window", diagram(288, 36, 5), {1000, 700}},
+      {"stirrup design, default size", design_diagram(288, 36, 5), {640, 480}},
+      {"torsion design shear, default size", design_diagram(78.6, 0, 5), {640, 480}},
+      {"small values raised far", design_diagram(2.0, 0.3, 0.5), {640, 480}},
+      {"stirrup design, enlarged window", design_diagram(288, 36, 5), {1000, 700}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto s = shown(c.figure, c.size);
+    const auto s = show_figure(c.figure, c.size);
     const AxesPlot& plot = *s->plot();
     const QRectF box = plot.canvas()->contentsRect();
     const std::vector<QRectF> texts = plot.annotation_boxes();
@@ -130,7 +87,7 @@ TEST(AnnotationLayout, TextsClearOfTheLinesAndOfEachOtherInsideTheBox) {
 // the new view; the annotation texts are then cut off at the box, so those whose points left the
 // view no longer stand in the margins. Home again, nothing is cut.
 TEST(AnnotationLayout, ZoomAndPanKeepTheBoxAndCutTheAnnotationsToIt) {
-  const auto s = shown(diagram(288, 36, 5));
+  const auto s = show_figure(design_diagram(288, 36, 5));
   const QRect home = axes_box(*s);
   TextRecorder recorder(s->window.size());
   auto annotation_runs = [&] { return recorder.runs_with("Vu"); };
@@ -172,7 +129,7 @@ TEST(AnnotationLayout, EqualAspectZoomWidensTheViewNotTheBox) {
   a.set_ylim(-50, 550);
   a.rectangle(0, 0, 300, 500, PatchStyle{named_color("lightgray"), Qt::black, 1, LineStyle::solid, 1});
   a.text({150, -20}, "b = 300.0");
-  const auto s = shown(fig, {600, 600});
+  const auto s = show_figure(fig, {600, 600});
   const QRect home = axes_box(*s);
   s->toolbar->zoom_to(0, QRectF(0, 0, 300, 100));  // three times as wide as high
   EXPECT_EQ(axes_box(*s), home);
@@ -180,4 +137,30 @@ TEST(AnnotationLayout, EqualAspectZoomWidensTheViewNotTheBox) {
   EXPECT_NEAR((r.x_max - r.x_min) / (r.y_max - r.y_min), double(home.width()) / home.height(), 0.02);
   EXPECT_LE(r.x_min, 0.0);
   EXPECT_GE(r.x_max, 300.0);
+}
+
+// Stacked axes over one x keep every box, lined up, through a zoom on one of them, though the
+// zoomed axes' tick labels take another width than the home view's.
+TEST(AnnotationLayout, StackedAxesKeepTheirLinedUpBoxesThroughAZoom) {
+  Figure fig(7, 7);
+  fig.share_x = true;
+  fig.subplots(3);
+  fig.axes[0].plot({0, 10}, {700, 0});
+  fig.axes[1].plot({0, 10}, {-2500, 800});
+  fig.axes[2].plot({0, 10}, {0.5, 2.5});
+  const auto s = show_figure(fig, {700, 700});
+  auto boxes = [&] {
+    std::vector<QRect> out;
+    for (int i = 0; i < 3; ++i) {
+      const QWidget* c = s->canvas->plot(i)->canvas();
+      out.push_back(c->contentsRect().translated(c->mapTo(&s->window, QPoint(0, 0))));
+    }
+    return out;
+  };
+  const std::vector<QRect> home = boxes();
+  EXPECT_EQ(home[0].left(), home[1].left());
+  s->toolbar->zoom_to(1, QRectF(2, -12.5, 1.5, 10));  // ticks of one decimal against four digits
+  EXPECT_EQ(boxes(), home);
+  s->toolbar->home();
+  EXPECT_EQ(boxes(), home);
 }

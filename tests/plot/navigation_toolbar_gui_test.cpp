@@ -9,31 +9,13 @@
 #include "plot/figure_canvas_gui.h"
 #include "plot/navigation_toolbar_gui.h"
 #include "support/qt_printers.h"
+#include "support/shown_figure_gui.h"
 
 using namespace corvalen::plot;
 
 namespace {
 
 QImage icon_image(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
-
-struct Window {
-  QWidget window;
-  FigureCanvas* canvas = nullptr;
-  NavigationToolbar* toolbar = nullptr;
-};
-
-std::unique_ptr<Window> window_on(const Figure& figure, QSize size) {
-  auto w = std::make_unique<Window>();
-  w->window.setAttribute(Qt::WA_DontShowOnScreen, true);
-  w->canvas = new FigureCanvas(figure, &w->window);
-  w->toolbar = new NavigationToolbar(w->canvas, &w->window);
-  w->toolbar->hide();
-  w->window.resize(size);
-  w->canvas->resize(size);
-  w->window.show();
-  QApplication::processEvents();
-  return w;
-}
 
 // Drags the mouse over the plot's canvas by `by` pixels from its middle.
 void drag(QwtPlot* plot, QPoint by) {
@@ -85,7 +67,7 @@ TEST(NavigationToolbar, PanMovesTheViewByTheDragOnEveryKindOfAxes) {
     a.plot({0, 6}, {0, 1});
     a.equal_aspect = c.equal_aspect;
     a.axis_hidden = c.hidden;
-    const auto w = window_on(fig, {640, 480});
+    const auto w = corvalen::testing::show_figure(fig);
     w->toolbar->pan_action()->trigger();
     const Ranges before = w->canvas->view()[0];
     QwtPlot* plot = w->canvas->plot(0);

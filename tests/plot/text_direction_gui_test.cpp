@@ -9,6 +9,7 @@
 
 #include "plot/figure_canvas_gui.h"
 #include "support/qt_printers.h"
+#include "support/shown_figure_gui.h"
 #include "support/text_recorder.h"
 
 using namespace corvalen::plot;
@@ -34,24 +35,18 @@ Figure mixed_texts() {
 // The canvas inside a window laid out in `direction`, as the figure windows hold it, with the
 // texts recorded as the window paints them.
 struct Painted {
-  QWidget window;
-  FigureCanvas* canvas = nullptr;
+  std::unique_ptr<corvalen::testing::ShownFigure> shown;
   TextRecorder recorder{QSize(640, 480)};
+  FigureCanvas* canvas() const { return shown->canvas; }
 };
 std::unique_ptr<Painted> painted(const Figure& figure, Qt::LayoutDirection direction) {
   QApplication::setLayoutDirection(direction);
   auto out = std::make_unique<Painted>();
-  out->window.setAttribute(Qt::WA_DontShowOnScreen, true);
-  out->window.setLayoutDirection(direction);
-  out->canvas = new FigureCanvas(figure, &out->window);
-  out->window.resize(out->canvas->sizeHint());
-  out->canvas->resize(out->canvas->sizeHint());
-  out->window.show();
-  QApplication::processEvents();
+  out->shown = corvalen::testing::show_figure(figure, {640, 480}, direction);
   // The legend is painted on the canvas; without its backing store it reaches the recorder.
-  static_cast<QwtPlotCanvas*>(out->canvas->plot(0)->canvas())
+  static_cast<QwtPlotCanvas*>(out->canvas()->plot(0)->canvas())
       ->setPaintAttribute(QwtPlotCanvas::BackingStore, false);
-  out->recorder.render(&out->window);
+  out->recorder.render(&out->shown->window);
   QApplication::setLayoutDirection(Qt::LeftToRight);
   return out;
 }
@@ -73,7 +68,6 @@ TEST(PlotTextDirection, EveryTextReadsLeftToRightAsWritten) {
   for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
     SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
     const auto p = painted(mixed_texts(), direction);
-    ASSERT_EQ(p->window.layoutDirection(), direction);
     for (const char* text : texts)
       EXPECT_FALSE(p->recorder.line_reading(QString::fromUtf8(text)).empty()) << text;
   }
@@ -82,7 +76,7 @@ TEST(PlotTextDirection, EveryTextReadsLeftToRightAsWritten) {
 // The tick texts themselves carry no marks: a plain "−100", set left to right when painted.
 TEST(PlotTextDirection, TickLabelsReadMinusHundred) {
   const auto p = painted(mixed_texts(), Qt::RightToLeft);
-  const QwtScaleDraw* ticks = p->canvas->plot(0)->axisScaleDraw(QwtPlot::yLeft);
+  const QwtScaleDraw* ticks = p->canvas()->plot(0)->axisScaleDraw(QwtPlot::yLeft);
   EXPECT_EQ(ticks->label(-100).text(), QString::fromUtf8("−100"));
   EXPECT_EQ(ticks->label(0).text(), "0");
   EXPECT_EQ(ticks->label(2.5).text(), "2.5");
