@@ -19,10 +19,28 @@ struct TextPairs {
     fa[QString::fromUtf8(key)] = QString::fromUtf8(persian);
     en[QString::fromUtf8(key)] = QString::fromUtf8(english);
   }
+  // A key defined as a QString constant (the frame's own keys).
+  void operator()(const QString& key, const char* persian, const char* english) const {
+    fa[key] = QString::fromUtf8(persian);
+    en[key] = QString::fromUtf8(english);
+  }
   void list(const char* key, QStringList persian, QStringList english) const {
     fa[QString::fromUtf8(key)] = std::move(persian);
     en[QString::fromUtf8(key)] = std::move(english);
   }
 };
+
+// The texts table `Add` writes, built once for the program's life. A calculator's texts file:
+//   void add_texts(const TextPairs& both) { both("window_title", "...", "..."); ... }
+//   const TextsTable& texts() { return texts_once<&add_texts>(); }
+template <void (*Add)(const TextPairs&)>
+const TextsTable& texts_once() {
+  static const TextsTable table = [] {
+    TextsTable::Map fa, en;
+    Add(TextPairs{fa, en});
+    return TextsTable(std::move(fa), std::move(en));
+  }();
+  return table;
+}
 
 }  // namespace corvalen
