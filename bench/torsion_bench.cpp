@@ -21,15 +21,45 @@ static void BM_TorsionTerms(benchmark::State& state) {
 }
 BENCHMARK(BM_TorsionTerms);
 
+// The numbers paths alone: no text work until rows are built.
+static void BM_CantileverBeamDesign(benchmark::State& state) {
+  torsion_shear::Inputs in = beam(1.5);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    benchmark::DoNotOptimize(TorsionShearBeamCantilever::design(in, Language::en));
+  }
+}
+BENCHMARK(BM_CantileverBeamDesign);
+
+static void BM_EdgeBeamDesign(benchmark::State& state) {
+  torsion_shear::Inputs in = beam(3);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    benchmark::DoNotOptimize(TorsionShearBeamSide::design(in, Language::en));
+  }
+}
+BENCHMARK(BM_EdgeBeamDesign);
+
+static void BM_TorsionCheckNumbers(benchmark::State& state) {
+  TorsionSimple::Inputs in;
+  in.b = 300, in.h = 500, in.S = 100, in.fyt = 400, in.Cover = 40, in.ds = 10, in.fy = 400, in.fc = 25, in.db = 16,
+  in.n = 4, in.Tu = 20, in.d = 450, in.Vu = 100;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    benchmark::DoNotOptimize(TorsionSimple::check(in, Language::en));
+  }
+}
+BENCHMARK(BM_TorsionCheckNumbers);
+
 static void BM_CantileverBeamRows(benchmark::State& state) {
   const torsion_shear::Inputs in = beam(1.5);
-  for (auto _ : state) benchmark::DoNotOptimize(TorsionShearBeamCantilever::calculate_loads(in, Language::en));
+  for (auto _ : state) benchmark::DoNotOptimize(TorsionShearBeamCantilever::calculate(in, Language::en));
 }
 BENCHMARK(BM_CantileverBeamRows);
 
 static void BM_EdgeBeamRows(benchmark::State& state) {
   const torsion_shear::Inputs in = beam(3);
-  for (auto _ : state) benchmark::DoNotOptimize(TorsionShearBeamSide::calculate_loads(in, Language::en));
+  for (auto _ : state) benchmark::DoNotOptimize(TorsionShearBeamSide::calculate(in, Language::en));
 }
 BENCHMARK(BM_EdgeBeamRows);
 
@@ -37,7 +67,7 @@ static void BM_TorsionCheckRows(benchmark::State& state) {
   TorsionSimple::Inputs in;
   in.b = 300, in.h = 500, in.S = 100, in.fyt = 400, in.Cover = 40, in.ds = 10, in.fy = 400, in.fc = 25, in.db = 16,
   in.n = 4, in.Tu = 20, in.d = 450, in.Vu = 100;
-  for (auto _ : state) benchmark::DoNotOptimize(TorsionSimple::calculate_torsion(in, Language::en));
+  for (auto _ : state) benchmark::DoNotOptimize(TorsionSimple::calculate(in, Language::en));
 }
 BENCHMARK(BM_TorsionCheckRows);
 

@@ -5,25 +5,34 @@
 // a layout over one CalculationRoad: it lays out the declared inputs, hands the road their texts
 // and choices, and shows what the road keeps.
 //
-// How a calculator declares itself (frame/calculator.h), in its window file:
+// How a calculator declares itself (frame/calculator.h), in its window file (model:
+// src/Beam/02-Mn-Simple/Moment-Simple/moment_simple_window_gui.cpp):
 //
 //   namespace corvalen::MomentSimple {
-//   const CatalogEntry kEntry{"Beam/02-Mn-Simple", "Moment-Simple"};
+//   namespace {
+//   constexpr CatalogEntry kEntry{"Beam/02-Mn-Simple", "Moment-Simple"};  // written once
 //
 //   Calculator<Inputs> calculator() {
-//     Calculator<Inputs> c;
-//     c.entry = kEntry;                        // resource_path and Guide-Pic below it
-//     c.texts = texts();                       // TextPairs, both languages side by side
-//     c.inputs = {field("b", &Inputs::b),      // label b_label; a number > 0 to calculate
+//     Calculator<Inputs> c(kEntry, texts(), &calculate);
+//     c.inputs = {field("b", &Inputs::b),                        // label b_label; a number > 0
 //                 field("Es", &Inputs::Es).prefilled("200000"),
-//                 option("member_type", &Inputs::member_type),  // items member_type_combo; enum by index
+//                 option("member_type", &Inputs::member_type),   // items member_type_combo, by position
 //                 field("wu", &Inputs::wu).shown_when("load_method", 0)};
-//     c.calculate = &calculate;                // Outcome<ResultSteps> or Outcome<Calculated<P>>
-//     return c;
+//     return c;                                                  // rules: c.failure_display = ...
 //   }
-//   MnCalcGUI::MnCalcGUI(QWidget* parent) : StandardFrame(make_road(calculator()), window_layout(), parent) {}
+//   }  // namespace
+//
+//   MnCalcGUI::MnCalcGUI(QWidget* parent)
+//       : StandardFrame(make_road(calculator()), StandardLayout(QStringLiteral("BeamSection.png"),
+//                                                               {row_count, {150, 200, 250, 100, 60, 80}, 850}),
+//                       parent) {}
 //   CORVALEN_REGISTER_WINDOW(kEntry, MnCalcGUI)
 //   }
+//
+// Its computation file has `Outcome<ResultSteps> calculate(const Inputs&, Language)` with rows
+// numbered by its `enum Row` through RowBuilder (base/row_builder.h), and its texts file
+// `const TextsTable& texts() { return texts_once<&add_texts>(); }` with TextPairs (each key once,
+// both languages side by side).
 //
 // - Inputs are bound once to members of the calculator's Inputs: field() to a double (read as a
 //   number), an std::optional<double>, a QString (the text as typed) or an InputNumber; option() to
@@ -41,6 +50,9 @@
 //   `void open_plot(const Payload&, const ViewContext&)`, optionally .available_when(predicate);
 //   a frame enables each exactly while a payload is kept (and Export could run).
 // - Export writes sheets() of the kept rows, or the calculator's own `sheets` of its payload.
+// - A new frame (text-switch form, table frame, card frame) is a layout deriving from
+//   CalculatorFrame (frame/calculator_frame_gui.h): it builds and relabels its widgets and registers
+//   them there; the road and CalculatorFrame do the rest. Differences in behaviour are RoadRules.
 // - Every new calculator's computation joins the fuzz target (fuzz/): keep it free of undefined
 //   behaviour on any double (NaN, inf, huge, subnormal, negative).
 
