@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/math_guard.h"
+
 namespace corvalen::formulas {
 
 namespace {
@@ -62,7 +64,7 @@ BarCount bar_count(double As, double db) {
   // A quotient a rounding hair above a whole number is that whole number (2π·100/4 over π·100/4).
   const double nearest = std::round(exact);
   const double bars = std::fabs(exact - nearest) <= 1e-9 * std::max(1.0, nearest) ? nearest : std::ceil(exact);
-  return {exact, static_cast<long long>(bars)};
+  return {exact, checked_whole(bars)};
 }
 
 AsMin beam_as_min(double b, double d, double fc, double fy) {

@@ -43,6 +43,7 @@ struct BarCount {
   double exact;     // As / (π db² / 4)
   long long bars;   // rounded up; a whole quotient is not raised
 };
+// A quotient that is not finite or beyond a whole number is a "math range error" (MathError).
 BarCount bar_count(double As, double db);
 
 struct AsMin {

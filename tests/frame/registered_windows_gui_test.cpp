@@ -19,8 +19,11 @@
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
+#include "support/window_languages_gui.h"
 
 using namespace corvalen;
+using corvalen::testing::choose_language;
+using corvalen::testing::language_count;
 
 // Contracts every registered calculator window keeps, walked over the registry.
 namespace {
@@ -53,16 +56,6 @@ bool labelled_by(QWidget* w, QLabel* label) {
   for (const auto& [other, relation] : iface->relations(QAccessible::Label))
     if (other->object() == label) return true;
   return false;
-}
-
-// Every language a window offers: its language list's items, or the one it starts in.
-int language_count(QMainWindow& window) {
-  auto* combo = window.findChild<QComboBox*>(QStringLiteral("language_combo"));
-  return combo ? combo->count() : 1;
-}
-
-void choose_language(QMainWindow& window, int index) {
-  if (auto* combo = window.findChild<QComboBox*>(QStringLiteral("language_combo"))) combo->setCurrentIndex(index);
 }
 
 }  // namespace

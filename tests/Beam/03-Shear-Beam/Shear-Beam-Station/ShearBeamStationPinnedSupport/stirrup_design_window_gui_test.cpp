@@ -60,7 +60,7 @@ TEST(StirrupDesignWindow, FreshWindow) {
   EXPECT_EQ(w.results_table()->columnWidth(5), 200);
   EXPECT_EQ(w.results_table()->horizontalHeaderItem(5)->text(), QString::fromUtf8("پیام/نکته"));
   EXPECT_EQ(w.view_button("plot_button")->text(), QString::fromUtf8("ترسیم دیاگرام برش"));
-  EXPECT_EQ(w.guide_image()->text(), QString::fromUtf8("تصویر یافت نشد یا خطا در بارگذاری تصویر."));
+  EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
   expect_buttons(w, {false, false, false, false}, "at start");
   for (const auto& [key, text] : kExample) EXPECT_TRUE(w.entry(key)->text().isEmpty()) << key;
 }
@@ -118,7 +118,7 @@ TEST(StirrupDesignWindow, LanguageSwitchRelabelsButKeepsTheCalculation) {
   EXPECT_EQ(cell(w, 7, 0), "Stirrups Needed Check");
   EXPECT_EQ(cell(w, 7, 3), QString::fromUtf8("نیاز به خاموت حداقل وجود دارد."));
   EXPECT_EQ(cell(w, 20, 5), QString::fromUtf8("ناحیه بحرانی برش"));
-  EXPECT_EQ(w.guide_image()->text(), "Image not found or error loading image.");
+  EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
   expect_buttons(w, {true, true, true, true}, "after the switch");
 
   // Export writes the headers of the current language above the rows of the calculation.

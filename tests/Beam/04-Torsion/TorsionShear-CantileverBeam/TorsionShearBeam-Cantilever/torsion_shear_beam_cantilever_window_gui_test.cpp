@@ -56,7 +56,7 @@ TEST(TorsionShearBeamCantileverWindow, FreshWindow) {
   EXPECT_FALSE(w.input_visible("span_type"));
   EXPECT_FALSE(w.option("span_type")->isEnabled());
   EXPECT_EQ(w.view_button("plot_button")->text(), u("ترسیم دیاگرام برش"));
-  EXPECT_EQ(w.guide_image()->text(), u("تصویر یافت نشد یا خطا در بارگذاری تصویر."));
+  EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
   EXPECT_NE(find_window("Beam/04-Torsion/TorsionShear-CantileverBeam", "TorsionShearBeam-Cantilever"), nullptr);
 }
 
@@ -126,7 +126,7 @@ TEST(TorsionShearBeamCantileverWindow, LanguageSwitchRewritesOnlyTheParameterCol
   EXPECT_EQ(cell(w, 32, 2), condition);  // the message stays in the calculation's language
   EXPECT_EQ(w.view_button("plot_torsion_button")->text(), "Plot Torsion Diagram");
   EXPECT_EQ(w.label("L")->text(), "L (Cantilever Slab Length m):");
-  EXPECT_EQ(w.guide_image()->text(), "Image not found or error loading image.");
+  EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
   EXPECT_EQ(w.input_visible("span_type"), w.option("shear_type")->currentIndex() == 1);
   expect_buttons(w, {true, true, true, true, true}, "after switch");
 }
