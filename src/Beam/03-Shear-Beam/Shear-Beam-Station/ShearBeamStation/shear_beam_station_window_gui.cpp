@@ -1,6 +1,7 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station_window_gui.h"
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
+#include "Beam/03-Shear-Beam/shear_layout_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
 
@@ -30,9 +31,7 @@ Calculator<Inputs> calculator() {
 }
 
 StandardLayout window_layout() {
-  StandardLayout l;
-  l.guide_picture = QStringLiteral("BeamShear.png");
-  l.table = {row_count, {150, 200, 250, 100, 60, 200}, 800};
+  StandardLayout l = shear_window_layout(QStringLiteral("BeamShear.png"), row_count);
   l.min_input_rows = 13;
   l.look = wide_scrolling_layout();
   l.look.input_spacing = 0;

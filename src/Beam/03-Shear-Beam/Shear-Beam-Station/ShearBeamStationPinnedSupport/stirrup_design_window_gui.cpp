@@ -1,6 +1,7 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_window_gui.h"
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_figures.h"
+#include "Beam/03-Shear-Beam/shear_layout_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
 #include "frame/figure_window_gui.h"
@@ -35,9 +36,7 @@ Calculator<Inputs, PlotValues> calculator() {
 }
 
 StandardLayout window_layout() {
-  StandardLayout l;
-  l.guide_picture = QStringLiteral("BeamShearDiagram.png");
-  l.table = {row_count, {150, 200, 250, 100, 60, 200}, 800};
+  StandardLayout l = shear_window_layout(QStringLiteral("BeamShearDiagram.png"), row_count);
   l.look = wide_scrolling_layout();
   return l;
 }
