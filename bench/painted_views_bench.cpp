@@ -29,13 +29,15 @@ void paint_into_image(benchmark::State& state, const std::function<void(QPainter
 
 void BM_PaintSlabViewTwoSpans(benchmark::State& state) {
   const auto r = SlabOneWay::calculate(slab_one_way_testing::two_spans(), Language::fa).value();
-  paint_into_image(state, [&](QPainter& p) { SlabOneWay::paint_slab_view(p, kSize, r.payload.slab, {}, Language::fa); });
+  paint_into_image(state,
+                   [&](QPainter& p) { SlabOneWay::paint_slab_view(p, kSize, r.payload.slab, {}, Language::fa); });
 }
 BENCHMARK(BM_PaintSlabViewTwoSpans)->Unit(benchmark::kMillisecond);
 
 void BM_PaintShearDiagramTwoSpans(benchmark::State& state) {
   const auto r = SlabOneWay::calculate(slab_one_way_testing::two_spans(), Language::fa).value();
-  paint_into_image(state, [&](QPainter& p) { SlabOneWay::paint_shear_diagram(p, kSize, r.payload.shear, Language::fa); });
+  paint_into_image(state,
+                   [&](QPainter& p) { SlabOneWay::paint_shear_diagram(p, kSize, r.payload.shear, Language::fa); });
 }
 BENCHMARK(BM_PaintShearDiagramTwoSpans)->Unit(benchmark::kMillisecond);
 

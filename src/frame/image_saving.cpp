@@ -27,7 +27,8 @@ const TextsTable& image_saving_texts() {
     both("image_save_failed", "خطا در ذخیره تصویر: {}", "Could not save the image: {}");
     both("image_no_format", "نام فایل باید به \u200e.png یا \u200e.jpg ختم شود",
          "the file name must end in .png or .jpg");
-    both("image_not_written", "فایل نوشته نشد؛ پوشه و اجازهٔ نوشتن در آن را بررسی کنید: {}",
+    both("image_not_written",
+         "فایل نوشته نشد؛ پوشه و اجازهٔ نوشتن در آن را بررسی کنید: {}",
          "the file could not be written; check the folder and the permission to write there: {}");
   });
   return table;

@@ -20,8 +20,7 @@ bool inside(const QRectF& box, const QRectF& area) {
 }
 
 bool finite_box(const QRectF& box) {
-  return std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width()) &&
-         std::isfinite(box.height());
+  return std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width()) && std::isfinite(box.height());
 }
 
 }  // namespace
@@ -128,7 +127,8 @@ PlacedLabel LabelRoom::place_text(const TextMeasure& measure, const QString& tex
 
 PlacedLabel LabelRoom::place_at_baseline(const TextMeasure& measure, const QString& text, QPointF baseline_left,
                                          QPointF step) {
-  return place_text(measure, text, [baseline_left](QSizeF size) { return baseline_box(baseline_left, size); }, step);
+  return place_text(
+      measure, text, [baseline_left](QSizeF size) { return baseline_box(baseline_left, size); }, step);
 }
 
 LabelRoom view_room(QSizeF size) {
@@ -142,10 +142,18 @@ PlacedLabel place_dimension_label(LabelRoom& room, const Dimension& dimension, c
   constexpr double kStep = 3.0;
   QPointF step;
   switch (dimension.side) {
-    case Side::above: step = QPointF(0, -kStep); break;
-    case Side::below: step = QPointF(0, kStep); break;
-    case Side::left: step = QPointF(-kStep, 0); break;
-    case Side::right: step = QPointF(kStep, 0); break;
+    case Side::above:
+      step = QPointF(0, -kStep);
+      break;
+    case Side::below:
+      step = QPointF(0, kStep);
+      break;
+    case Side::left:
+      step = QPointF(-kStep, 0);
+      break;
+    case Side::right:
+      step = QPointF(kStep, 0);
+      break;
   }
   const QRectF upright = label_box(dimension, size, LabelTurn::upright);
   const LabelRoom::Moves outward = LabelRoom::Moves::one_way;

@@ -91,8 +91,8 @@ class LabelRoom {
   std::optional<QRectF> find(std::initializer_list<QRectF> wanted, QPointF step, Moves moves = Moves::both_ways);
   // A text placed as place() says, its box sized by `measure` and anchored by `anchor`, which
   // maps a size to the wanted box.
-  PlacedLabel place_text(const TextMeasure& measure, const QString& text,
-                         const std::function<QRectF(QSizeF)>& anchor, QPointF step);
+  PlacedLabel place_text(const TextMeasure& measure, const QString& text, const std::function<QRectF(QSizeF)>& anchor,
+                         QPointF step);
   // A text wanted with its baseline starting at `baseline_left`.
   PlacedLabel place_at_baseline(const TextMeasure& measure, const QString& text, QPointF baseline_left, QPointF step);
 

@@ -46,12 +46,12 @@ FootingSectionDrawing footing_section_drawing(const View& v, int width, int heig
   // Dimension lines at the drawing's own offsets: b 40 px under the footing, te 20 px right of
   // it, a 20 px over the wall; their labels on the far side, away from the outlines.
   const QRectF footing(out.footing), wall(out.wall);
-  out.b.dimension = plot::dimension_at(footing.bottomLeft(), footing.bottomRight(), plot::Side::below,
-                                       cut_pixel(y0 + 40.0), style);
+  out.b.dimension =
+      plot::dimension_at(footing.bottomLeft(), footing.bottomRight(), plot::Side::below, cut_pixel(y0 + 40.0), style);
   out.te.dimension = plot::dimension_at(footing.topRight(), footing.bottomRight(), plot::Side::right,
                                         cut_pixel(x0 + Bp + 20.0), style);
-  out.a.dimension = plot::dimension_at(wall.topLeft(), wall.topRight(), plot::Side::above,
-                                       cut_pixel(wall_top - 20.0), style);
+  out.a.dimension =
+      plot::dimension_at(wall.topLeft(), wall.topRight(), plot::Side::above, cut_pixel(wall_top - 20.0), style);
   plot::LabelRoom room = plot::view_room(QSizeF(W, H));
   room.take(footing);
   room.take(wall);

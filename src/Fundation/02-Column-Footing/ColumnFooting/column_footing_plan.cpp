@@ -12,9 +12,9 @@ namespace corvalen::ColumnFooting {
 
 namespace {
 
-constexpr double kCover = 75.0;  // mm
-constexpr double kStep = 3.0;    // px a label moves at a time to find room
-constexpr double kEdge = 4.0;    // px kept free along the view's border
+constexpr double kCover = 75.0;    // mm
+constexpr double kStep = 3.0;      // px a label moves at a time to find room
+constexpr double kEdge = 4.0;      // px kept free along the view's border
 constexpr double kLabelGap = 4.0;  // px from a dimension line to its label
 
 QPointF whole(double x, double y) { return QPointF(cut_point(x, y)); }
@@ -33,9 +33,9 @@ FootingPlanDrawing footing_plan_drawing(const View& v, int width, int height, La
   const double text = measure(QStringLiteral("L")).height();
   const double top_room = 10.0 + text + kEdge, bottom_room = 50.0 + kLabelGap + text + kEdge;
   const double right_room = 50.0 + kLabelGap + text + kEdge;
-  const double s = std::max(0.0, std::min({0.8 * Wd / (1000.0 * L), 0.8 * Hd / (1000.0 * W),
-                                           (Hd - top_room - bottom_room) / (1000.0 * W),
-                                           (Wd - kEdge - right_room) / (1000.0 * L)}));
+  const double s =
+      std::max(0.0, std::min({0.8 * Wd / (1000.0 * L), 0.8 * Hd / (1000.0 * W),
+                              (Hd - top_room - bottom_room) / (1000.0 * W), (Wd - kEdge - right_room) / (1000.0 * L)}));
   out.empty = false;
   out.scale = s;
   const plot::DrawingStyle& style = plot::painted_view_style();
@@ -69,8 +69,9 @@ FootingPlanDrawing footing_plan_drawing(const View& v, int width, int height, La
 
   const TextsTable& t = texts();
   if (v.n_final_long > 0)
-    out.long_bars.label = room.place_at_baseline(measure, qformat("{}: {}", t.text(language, "long_bars"), v.n_final_long),
-                                                 whole(x0, y0 - 10.0), QPointF(0, -kStep));
+    out.long_bars.label =
+        room.place_at_baseline(measure, qformat("{}: {}", t.text(language, "long_bars"), v.n_final_long),
+                               whole(x0, y0 - 10.0), QPointF(0, -kStep));
   if (v.n_final_short > 0)
     // Under the footing, clear of the L dimension's extension line at its left edge.
     out.short_bars.label =

@@ -11,7 +11,7 @@ namespace corvalen::SlabOneWay {
 
 namespace {
 
-constexpr double kStep = 3.0;         // pixels a label moves at a time to find room
+constexpr double kStep = 3.0;          // pixels a label moves at a time to find room
 constexpr double kSpanLineGap = 14.0;  // pixels from the supports' points to the span dimension
 const QColor kBarBlue(Qt::blue);
 const QColor kTempRed(Qt::red);
@@ -62,8 +62,8 @@ SlabViewGeometry slab_view_geometry(const SlabDrawing& slab, QSizeF view, SlabVi
     const double x = x0 + i * span_px;
     const double left = i == 0 ? x : i == n ? x - 40 : x - 20;
     const double right = i == 0 ? x + 40 : i == n ? x : x + 20;
-    g.supports.push_back({QPointF(left, bottom), QPointF((left + right) / 2, bottom + kSupportHeight),
-                          QPointF(right, bottom)});
+    g.supports.push_back(
+        {QPointF(left, bottom), QPointF((left + right) / 2, bottom + kSupportHeight), QPointF(right, bottom)});
     room.take(bounds_of(g.supports.back()));
   }
 
@@ -79,7 +79,8 @@ SlabViewGeometry slab_view_geometry(const SlabDrawing& slab, QSizeF view, SlabVi
     const QPointF down(0, kStep), up(0, -kStep);
     if (n == 1) {
       g.main_bars.emplace_back(x0, y_b, x0 + length, y_b);
-      main_wanted.push_back({labelled(language, "آرماتور اصلی: ", slab.main_reinf), QPointF(x0 + 0.4 * W - 100, y_b + 20), down});
+      main_wanted.push_back(
+          {labelled(language, "آرماتور اصلی: ", slab.main_reinf), QPointF(x0 + 0.4 * W - 100, y_b + 20), down});
     } else {
       const QString exterior = slab.section_bars.value(0), mid = slab.section_bars.value(1),
                     interior = slab.section_bars.value(2);
@@ -104,7 +105,8 @@ SlabViewGeometry slab_view_geometry(const SlabDrawing& slab, QSizeF view, SlabVi
     const long long count = temperature_bar_count(L, slab.s_thermal_final, length);
     const double offset = (slab.cc + slab.ds / 2) * s;
     for (long long i = 0; i < count; ++i) {
-      const double x = count == 1 ? x0 + 0.4 * W : x0 + length * static_cast<double>(i) / static_cast<double>(count - 1);
+      const double x =
+          count == 1 ? x0 + 0.4 * W : x0 + length * static_cast<double>(i) / static_cast<double>(count - 1);
       g.temp_bars.emplace_back(x, top + offset);
       g.temp_bars.emplace_back(x, bottom - offset);
     }
@@ -116,18 +118,18 @@ SlabViewGeometry slab_view_geometry(const SlabDrawing& slab, QSizeF view, SlabVi
     for (int i = 0; i < n; ++i) {
       const double start = x0 + i * span_px;
       const double tip = bottom + kSupportHeight;
-      dimensions.emplace_back(plot::dimension_at(QPointF(start, tip), QPointF(start + span_px, tip),
-                                                 plot::Side::below, span_line, style),
-                              qformat("<-- Ln = {} mm -->", as_typed(slab.ln)));
+      dimensions.emplace_back(
+          plot::dimension_at(QPointF(start, tip), QPointF(start + span_px, tip), plot::Side::below, span_line, style),
+          qformat("<-- Ln = {} mm -->", as_typed(slab.ln)));
     }
     const double right = x0 + length;
-    dimensions.emplace_back(plot::dimension_at(QPointF(right, top), QPointF(right, bottom), plot::Side::right,
-                                               right + 20, style),
-                            qformat("<-- h = {} mm -->", as_typed(slab.h)));
+    dimensions.emplace_back(
+        plot::dimension_at(QPointF(right, top), QPointF(right, bottom), plot::Side::right, right + 20, style),
+        qformat("<-- h = {} mm -->", as_typed(slab.h)));
     const double d_px = slab.d * s;
-    dimensions.emplace_back(plot::dimension_at(QPointF(x0, bottom - d_px), QPointF(x0, bottom), plot::Side::left,
-                                               x0 - 20, style),
-                            qformat("<-- d = {} mm -->", as_typed(slab.d)));
+    dimensions.emplace_back(
+        plot::dimension_at(QPointF(x0, bottom - d_px), QPointF(x0, bottom), plot::Side::left, x0 - 20, style),
+        qformat("<-- d = {} mm -->", as_typed(slab.d)));
     for (const auto& [dimension, text] : dimensions) room.take(dimension);
   }
 
@@ -136,12 +138,13 @@ SlabViewGeometry slab_view_geometry(const SlabDrawing& slab, QSizeF view, SlabVi
   for (const Wanted& w : main_wanted) g.main_labels.push_back(room.place_at_baseline(measure, w.text, w.at, w.step));
   if (shown.temp)
     g.temp_label = room.place_at_baseline(measure, labelled(language, "آرماتور حرارتی: ", slab.temp_reinf),
-                                  QPointF(x0 + 0.4 * W - 100, top - 40), QPointF(0, -kStep));
+                                          QPointF(x0 + 0.4 * W - 100, top - 40), QPointF(0, -kStep));
   for (const auto& [dimension, text] : dimensions)
     g.dimensions.push_back({dimension, plot::place_dimension_label(room, dimension, text, measure)});
   if (shown.dims)
-    g.diameters = room.place_at_baseline(measure, qformat("db = {} mm, ds = {} mm", as_typed(slab.db), as_typed(slab.ds)),
-                                 QPointF(x0 - 80, H / 2 + 50), QPointF(0, kStep));
+    g.diameters =
+        room.place_at_baseline(measure, qformat("db = {} mm, ds = {} mm", as_typed(slab.db), as_typed(slab.ds)),
+                               QPointF(x0 - 80, H / 2 + 50), QPointF(0, kStep));
   return g;
 }
 
@@ -199,10 +202,10 @@ ShearDiagramGeometry shear_diagram_geometry(const ShearDrawing& shear, QSizeF vi
   room.take(g.axis);
   for (const QLineF& line : g.diagram) room.take(line);
   const QPointF up(0, -kStep), down(0, kStep);
-  g.title = room.place_at_baseline(measure,
-                           language == Language::en ? QStringLiteral("Shear Diagram (kN/m)")
-                                                    : QString::fromUtf8("دیاگرام برش (kN/m)"),
-                           QPointF(x0 + 0.4 * W - 100, y0 - 0.3 * H), up);
+  g.title = room.place_at_baseline(
+      measure,
+      language == Language::en ? QStringLiteral("Shear Diagram (kN/m)") : QString::fromUtf8("دیاگرام برش (kN/m)"),
+      QPointF(x0 + 0.4 * W - 100, y0 - 0.3 * H), up);
   const QString v_text = fixed(shear.vu, 2), vm_text = fixed(shear.vu_middle, 2);
   g.labels.push_back(room.place_at_baseline(measure, "+" + v_text, QPointF(x0 - 30, y0 - vu - 10), up));
   g.labels.push_back(room.place_at_baseline(measure, "-" + v_text, QPointF(x0 + length + 10, y0 + vu + 10), down));

@@ -9,7 +9,7 @@ namespace corvalen::SlabPunchingCalc {
 
 namespace {
 
-constexpr double kStep = 3.0;     // pixels a label moves at a time to find room
+constexpr double kStep = 3.0;      // pixels a label moves at a time to find room
 constexpr double kReach = 2000.0;  // pixels beyond the view where painted lines are cut
 const QColor kSlabBlue(Qt::blue);
 const QColor kPanelBlue(Qt::darkBlue);
@@ -74,8 +74,10 @@ std::optional<plot::PlacedLabel> slab_label(plot::LabelRoom& room, const plot::T
   const bool spans_y = slab.top() < a.bottom() && slab.bottom() > a.top();
   const double x_in = std::max(slab.left(), a.left()) + 5, y_in = std::max(slab.top(), a.top()) + 20;
   std::vector<QRectF> wanted;
-  if (spans_x && between(slab.top(), a.top(), a.bottom())) wanted.push_back(plot::baseline_box({x_in, slab.top() + 20}, size));
-  if (spans_y && between(slab.left(), a.left(), a.right())) wanted.push_back(plot::baseline_box({slab.left() + 5, y_in}, size));
+  if (spans_x && between(slab.top(), a.top(), a.bottom()))
+    wanted.push_back(plot::baseline_box({x_in, slab.top() + 20}, size));
+  if (spans_y && between(slab.left(), a.left(), a.right()))
+    wanted.push_back(plot::baseline_box({slab.left() + 5, y_in}, size));
   if (spans_x && between(slab.bottom(), a.top(), a.bottom()))
     wanted.push_back(plot::baseline_box({x_in, slab.bottom() - 8}, size));
   if (spans_y && between(slab.right(), a.left(), a.right()))
@@ -145,14 +147,14 @@ PlanGeometry plan_geometry(const std::optional<PlanData>& data, QSizeF view, boo
   for (size_t i = 0; i < sections.size(); ++i) {
     const QString name = i == 0 ? QStringLiteral("Critical Section 1") : QStringLiteral("Critical Section 2");
     const QSizeF size = measure(name);
-    const QRectF box = room.place({plot::baseline_box(sections[i].label_at, size),
-                                   plot::baseline_box(sections[i].label_within, size)},
-                                  QPointF(0, -kStep));
+    const QRectF box =
+        room.place({plot::baseline_box(sections[i].label_at, size), plot::baseline_box(sections[i].label_within, size)},
+                   QPointF(0, -kStep));
     g.sections.push_back({sections[i].sides, {name, box, false}});
   }
   if (g.drop_panel)
     g.drop_panel_label = room.place_at_baseline(measure, QStringLiteral("Drop Panel"),
-                                        g.drop_panel->bottomLeft() + QPointF(0, 15), QPointF(0, kStep));
+                                                g.drop_panel->bottomLeft() + QPointF(0, 15), QPointF(0, kStep));
   g.slab_label = slab_label(room, measure, g.slab);
 
   const QString column_text = QStringLiteral("Column");

@@ -76,8 +76,8 @@ WallSectionDrawing wall_section_drawing(const View& v, int width, int height, La
   const QString vertical = qformat("{}: Φ{:.0f} @ {:.0f} mm", fa ? "طولی" : "Long", v.db, v.Sv);
   const QSizeF size = measure(vertical);
   const QRectF beside = plot::baseline_box(whole(x + w + 10.0, H / 2.0 - 10.0), size);
-  const QRectF under = plot::placed_box(QPointF(outline.right(), outline.bottom() + 8.0), size,
-                                        Qt::AlignRight | Qt::AlignTop);
+  const QRectF under =
+      plot::placed_box(QPointF(outline.right(), outline.bottom() + 8.0), size, Qt::AlignRight | Qt::AlignTop);
   const QRectF box = room.area().contains(beside) ? room.place({beside, under}, QPointF(0, kStep))
                                                   : room.place({under, beside}, QPointF(0, kStep));
   // The second bar from the label's end of the wall.
@@ -90,7 +90,8 @@ WallSectionDrawing wall_section_drawing(const View& v, int width, int height, La
 
 void paint_wall_section(QPainter& p, QSize size, const View& view, Language language) {
   const QFont font = plot::painted_view_font();
-  const WallSectionDrawing d = wall_section_drawing(view, size.width(), size.height(), language, plot::font_measure(font));
+  const WallSectionDrawing d =
+      wall_section_drawing(view, size.width(), size.height(), language, plot::font_measure(font));
   if (d.empty) return;
   const plot::DrawingStyle& style = plot::painted_view_style();
   p.save();

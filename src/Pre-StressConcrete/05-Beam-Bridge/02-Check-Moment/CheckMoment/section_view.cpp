@@ -13,13 +13,13 @@ namespace corvalen::CheckMoment {
 
 namespace {
 
-constexpr double kMargin = 60.0;          // px around the section, at the least
-constexpr double kEdge = 4.0;             // px kept free along the view's border
-constexpr double kBesideGap = 5.0;        // px from the section to the texts beside it
-constexpr double kMarkGap = 3.0;          // px from the H line's ends to the depth marks
-constexpr double kStep = 3.0;             // px a text moves at a time to find room
-constexpr double kDefaultStrand = 12.7;   // mm, drawn when the strand area is not positive
-constexpr double kPixelLimit = 1e9;       // px; positions beyond lie far outside any view
+constexpr double kMargin = 60.0;         // px around the section, at the least
+constexpr double kEdge = 4.0;            // px kept free along the view's border
+constexpr double kBesideGap = 5.0;       // px from the section to the texts beside it
+constexpr double kMarkGap = 3.0;         // px from the H line's ends to the depth marks
+constexpr double kStep = 3.0;            // px a text moves at a time to find room
+constexpr double kDefaultStrand = 12.7;  // mm, drawn when the strand area is not positive
+constexpr double kPixelLimit = 1e9;      // px; positions beyond lie far outside any view
 // px left of the view beyond which a bar's left edge is not looked at: only a bar wider than
 // this (a diameter far beyond the section's size) could still reach into the view from there.
 constexpr double kReachLeft = 20000.0;
@@ -81,8 +81,8 @@ void add_row(SectionPicture& picture, const Row& row, int view_width) {
 }  // namespace
 
 SectionViewInputs section_view_inputs(const Inputs& in) {
-  return {in.section, in.b, in.H, in.bw, in.Hf, in.n_Strand, in.Asp_i, in.dp, in.nb, in.ds, in.db,
-          in.nb_prime, in.db_prime, in.ds_prime};
+  return {in.section, in.b,  in.H,  in.bw, in.Hf,       in.n_Strand, in.Asp_i,
+          in.dp,      in.nb, in.ds, in.db, in.nb_prime, in.db_prime, in.ds_prime};
 }
 
 Outcome<SectionView> make_section_view(const SectionViewInputs& in) {
@@ -147,8 +147,14 @@ SectionPicture layout_section_view(const SectionView& v, int width, int height, 
   const double flange = y0 + v.hf * s;
   const double web_left = x0 + (v.b - v.bw) / 2.0 * s, web_right = web_left + v.bw * s;
   if (tee) {
-    for (auto [x, y] : {std::pair{x0, y0}, {right_edge, y0}, {right_edge, flange}, {web_right, flange},
-                        {web_right, bottom_edge}, {web_left, bottom_edge}, {web_left, flange}, {x0, flange}})
+    for (auto [x, y] : {std::pair{x0, y0},
+                        {right_edge, y0},
+                        {right_edge, flange},
+                        {web_right, flange},
+                        {web_right, bottom_edge},
+                        {web_left, bottom_edge},
+                        {web_left, flange},
+                        {x0, flange}})
       p.outline.emplace_back(pixel(x), pixel(y));
   } else {
     for (auto [x, y] : {std::pair{x0, y0}, {right_edge, y0}, {right_edge, bottom_edge}, {x0, bottom_edge}})
@@ -160,21 +166,21 @@ SectionPicture layout_section_view(const SectionView& v, int width, int height, 
   const double content_width = (tee ? v.bw : v.b) * s;
   const double side = std::min(50.0 * s, 0.15 * content_width);
   if (v.nb > 0 && v.db > 0.0)
-    add_row(p, {v.nb, v.db * s, y0 + v.ds * s, content_start, content_width, side, kTensionEdge, kTensionFill},
-            width);
+    add_row(p, {v.nb, v.db * s, y0 + v.ds * s, content_start, content_width, side, kTensionEdge, kTensionFill}, width);
   if (v.nb_prime > 0 && v.db_prime > 0.0) {
     const bool in_flange = tee && v.ds_prime <= v.hf;
     const double start = in_flange ? x0 : content_start;
     const double across = in_flange ? v.b * s : content_width;
-    add_row(p, {v.nb_prime, v.db_prime * s, y0 + v.ds_prime * s, start, across, std::min(50.0 * s, 0.15 * across),
-                kCompressionEdge, kCompressionFill},
+    add_row(p,
+            {v.nb_prime, v.db_prime * s, y0 + v.ds_prime * s, start, across, std::min(50.0 * s, 0.15 * across),
+             kCompressionEdge, kCompressionFill},
             width);
   }
   if (v.n_strand > 0) {
     const double r = v.strand_d * s / 2.0;
     const double cx = content_start + content_width / 2.0, cy = y0 + v.dp * s;
-    p.circles.push_back({QRect(pixel(cx - r), pixel(cy - r), pixel(2.0 * r), pixel(2.0 * r)), Qt::black, 1.0,
-                         Qt::black});
+    p.circles.push_back(
+        {QRect(pixel(cx - r), pixel(cy - r), pixel(2.0 * r), pixel(2.0 * r)), Qt::black, 1.0, Qt::black});
   }
 
   // Dimensions outside the section: b over it, hf (a T) and H left of it, bw under the web.
@@ -186,22 +192,22 @@ SectionPicture layout_section_view(const SectionView& v, int width, int height, 
   std::vector<Measured> dimensions{
       {plot::outside_dimension(box, plot::Side::above, 0, {x0, y0}, {right_edge, y0}, style), b_text}};
   if (tee) {
-    dimensions.push_back({plot::outside_dimension(box, plot::Side::left, 0, {x0, y0}, {x0, flange}, style),
-                          "hf=" + shortest(v.hf)});
-    dimensions.push_back({plot::outside_dimension(box, plot::Side::below, 0, {web_left, bottom_edge},
-                                                  {web_right, bottom_edge}, style),
-                          "bw = " + shortest(v.bw)});
+    dimensions.push_back(
+        {plot::outside_dimension(box, plot::Side::left, 0, {x0, y0}, {x0, flange}, style), "hf=" + shortest(v.hf)});
+    dimensions.push_back(
+        {plot::outside_dimension(box, plot::Side::below, 0, {web_left, bottom_edge}, {web_right, bottom_edge}, style),
+         "bw = " + shortest(v.bw)});
   }
-  const plot::Dimension height_line = plot::outside_dimension(
-      box, plot::Side::left, tee ? 1 : 0, {x0, y0}, {tee ? web_left : x0, bottom_edge}, style);
+  const plot::Dimension height_line =
+      plot::outside_dimension(box, plot::Side::left, tee ? 1 : 0, {x0, y0}, {tee ? web_left : x0, bottom_edge}, style);
   dimensions.push_back({height_line, H_text});
 
   plot::LabelRoom room = plot::view_room(QSizeF(width, height));
   room.take(box);
   for (const Measured& d : dimensions) room.take(d.dimension);
   for (const Beside& b : beside) {
-    const QRectF wanted =
-        plot::placed_box(QPointF(right_edge + kBesideGap, y0 + b.depth * s), m.note(b.text), Qt::AlignLeft | Qt::AlignVCenter);
+    const QRectF wanted = plot::placed_box(QPointF(right_edge + kBesideGap, y0 + b.depth * s), m.note(b.text),
+                                           Qt::AlignLeft | Qt::AlignVCenter);
     p.texts.push_back({{b.text, room.place(wanted, QPointF(0, kStep)), false}, b.colour, false});
   }
   for (const Measured& d : dimensions) {
@@ -210,7 +216,8 @@ SectionPicture layout_section_view(const SectionView& v, int width, int height, 
   }
   // The depths' ends, 0 at the top and H at the bottom, by the ends of the H line.
   const double mark_x = height_line.line.x1();
-  const QRectF top_box = plot::placed_box({mark_x, y0 - kMarkGap}, m.dimension(top_mark), Qt::AlignHCenter | Qt::AlignBottom);
+  const QRectF top_box =
+      plot::placed_box({mark_x, y0 - kMarkGap}, m.dimension(top_mark), Qt::AlignHCenter | Qt::AlignBottom);
   const QRectF bottom_box =
       plot::placed_box({mark_x, bottom_edge + kMarkGap}, m.dimension(bottom_mark), Qt::AlignHCenter | Qt::AlignTop);
   p.texts.push_back({{top_mark, room.place(top_box, QPointF(-kStep, 0)), false}, Qt::black, true});
@@ -240,7 +247,8 @@ void paint_section_view(QPainter& p, QSize size, const SectionView& view) {
     p.drawEllipse(c.box);
   }
   p.setBrush(Qt::NoBrush);
-  for (const plot::Dimension& d : picture.dimensions) plot::paint_dimension(p, d, QString(), plot::painted_view_style());
+  for (const plot::Dimension& d : picture.dimensions)
+    plot::paint_dimension(p, d, QString(), plot::painted_view_style());
   for (const PaintedText& t : picture.texts) plot::paint_label(p, t.label, t.color, t.dimension ? dimension : note);
   p.restore();
 }
