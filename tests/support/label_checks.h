@@ -37,6 +37,15 @@ inline ::testing::AssertionResult labels_clear(const std::vector<plot::PlacedLab
   return ::testing::AssertionSuccess();
 }
 
+// Inside the view, or, for a text longer than the view (a number of hundreds of digits), from
+// the view's edge.
+inline bool in_view(const QRectF& box, QSizeF view) {
+  const auto within = [](double from, double extent, double room) {
+    return extent > room ? from >= 0 : from >= 0 && from + extent <= room;
+  };
+  return within(box.left(), box.width(), view.width()) && within(box.top(), box.height(), view.height());
+}
+
 // A measure that needs no fonts: 7 px a character, 15 px a line.
 inline plot::TextMeasure test_measure() { return plot::fixed_pitch_measure(7, 15); }
 

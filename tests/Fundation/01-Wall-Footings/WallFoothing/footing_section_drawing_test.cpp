@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "support/label_checks.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::WallFoothing;
+using corvalen::testing::in_view;
 using corvalen::testing::labels_clear;
 using corvalen::testing::test_measure;
 
@@ -90,4 +94,19 @@ TEST(FootingSectionDrawing, ResizingRescalesAndNothingWithoutAFooting) {
   EXPECT_EQ(big.footing.width(), 1280);
   EXPECT_TRUE(drawing({0, 0.5, 200, 16, 4}, 800, 600).empty);
   EXPECT_TRUE(drawing({2.2, 0, 200, 16, 4}, 800, 600).empty);
+}
+
+// Whatever it is handed, the drawing stays a bounded set of whole pixels with its labels in view.
+TEST(FootingSectionDrawing, ExtremeValuesGiveABoundedDrawing) {
+  for (double x : {0.0, -3.0, 1e-300, 1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+    for (double View::*field : {&View::b, &View::te, &View::a, &View::db}) {
+      View v{2.2, 0.5, 200, 16, 4};
+      v.*field = x;
+      const FootingSectionDrawing d = drawing(v, 800, 600);
+      EXPECT_LE(d.bars.size(), 800u);
+      for (const plot::PlacedLabel& label : all_labels(d))
+        EXPECT_TRUE(label.text.isEmpty() || in_view(label.box, {800, 600})) << x;
+    }
+  }
+  EXPECT_LE(drawing({2.2, 0.5, 200, 16, std::numeric_limits<long long>::max()}, 800, 600).bars.size(), 800u);
 }

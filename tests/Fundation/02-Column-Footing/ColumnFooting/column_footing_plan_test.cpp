@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "support/label_checks.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::ColumnFooting;
+using corvalen::testing::in_view;
 using corvalen::testing::labels_clear;
 using corvalen::testing::test_measure;
 
@@ -71,4 +75,17 @@ TEST(FootingPlanDrawing, FamiliesLabelsAndEdgeCases) {
   EXPECT_TRUE(drawing({0, 2.0, 0.4, 0.4, 9, 9}, 800, 600, Language::en).empty);
   const FootingPlanDrawing big = drawing({2.0, 2.0, 0.4, 0.4, 9, 9}, 1600, 1200, Language::en);
   EXPECT_DOUBLE_EQ(big.scale, 2 * drawing({2.0, 2.0, 0.4, 0.4, 9, 9}, 800, 600, Language::en).scale);
+}
+
+TEST(FootingPlanDrawing, ExtremeValuesGiveABoundedDrawing) {
+  for (double x : {0.0, -3.0, 1e-300, 1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+    for (double View::*field : {&View::footing_l_m, &View::footing_w_m, &View::col_d_m, &View::col_w_m}) {
+      View v{3.0, 2.0, 0.4, 0.4, 13, 13};
+      v.*field = x;
+      const FootingPlanDrawing d = drawing(v, 800, 600, Language::fa);
+      EXPECT_LE(d.long_bars.lines.size() + d.short_bars.lines.size(), 1400u);
+      for (const plot::PlacedLabel& label : {d.long_bars.label, d.short_bars.label, d.L.label, d.W.label})
+        EXPECT_TRUE(label.text.isEmpty() || in_view(label.box, {800, 600})) << x;
+    }
+  }
 }

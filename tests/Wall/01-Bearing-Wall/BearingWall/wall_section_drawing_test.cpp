@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "support/label_checks.h"
 #include "support/qt_printers.h"
 
 using namespace corvalen;
 using namespace corvalen::BearingWall;
+using corvalen::testing::in_view;
 using corvalen::testing::labels_clear;
 using corvalen::testing::test_measure;
 
@@ -85,4 +89,17 @@ TEST(WallSectionDrawing, LabelsInPersianAndEdgeCases) {
   EXPECT_TRUE(drawing({4000, 0, 350, 12, 10}, 800, 400, Language::en).empty);
   const WallSectionDrawing full = drawing({4000, 200, 350, 12, 10}, 1600, 800, Language::en);
   EXPECT_GT(full.scale, 2 * 0.9 * 680.0 / 4000.0);
+}
+
+TEST(WallSectionDrawing, ExtremeValuesGiveABoundedDrawing) {
+  for (double x : {0.0, -3.0, 1e-300, 1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+    for (double View::*field : {&View::Lw, &View::t, &View::Sv, &View::db, &View::ds}) {
+      View v{4000, 200, 350, 12, 10};
+      v.*field = x;
+      const WallSectionDrawing d = drawing(v, 800, 400, Language::en);
+      EXPECT_LE(d.bars.size(), 801u);
+      for (const plot::PlacedLabel& label : all_labels(d))
+        EXPECT_TRUE(label.text.isEmpty() || in_view(label.box, {800, 400})) << x;
+    }
+  }
 }
