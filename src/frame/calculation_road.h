@@ -53,8 +53,11 @@
 // - A new frame (text-switch form, table frame, card frame) is a layout deriving from
 //   CalculatorFrame (frame/calculator_frame_gui.h): it builds and relabels its widgets and registers
 //   them there; the road and CalculatorFrame do the rest. Differences in behaviour are RoadRules.
-// - Every new calculator's computation joins the fuzz target (fuzz/): keep it free of undefined
-//   behaviour on any double (NaN, inf, huge, subnormal, negative).
+// - Every new calculator's computation joins the fuzz target with one entry file,
+//   fuzz/calculators/<its source folder>/<name>_entry.cpp: its example inputs, its fields drawn by
+//   the gate's rules (d.positive, d.non_negative, d.number, d.option, ...) and &calculate
+//   (fuzz/README.md). Keep it free of undefined behaviour on any double (NaN, inf, huge,
+//   subnormal, negative): the fuzzers run under the sanitizers in CI.
 
 #include <QString>
 #include <QStringList>
