@@ -63,7 +63,7 @@ TEST(PlotTextDirection, EveryTextReadsLeftToRightAsWritten) {
       "Length (m)",                        // axis label
       "Vu = -288.00 kN",                   // annotation
       "عرض b = 300.0 mm",                  // text with a number after Persian words
-      "φ V" "c = -5.0 kN (ظرفیت)",         // legend: math with a subscript (its own run)
+      "φ Vc = -5.0 kN (ظرفیت)",            // legend: math with a subscript (its own run)
   };
   for (Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
     SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");

@@ -17,6 +17,10 @@ ResultValue Spacing::value() const {
 
 namespace {
 
+// As/(b d): steel that no section can develop (As infinite) keeps its ratio infinite, also where
+// b d itself overflows, which would leave inf/inf without a value.
+double steel_ratio(double as, double bd) { return std::isinf(as) ? as : as / bd; }
+
 constexpr double kMaxSpacingMain = 450.0;
 constexpr double kMaxSpacingTemperature = 450.0;
 
@@ -106,7 +110,7 @@ Outcome<Design> design(const Inputs& in, Language language) {
       r.vu = r.wu_kn * r.ln_m / 2.0;
       r.sections.push_back(design_section(r.mu, in, r));
       r.shear_vu = r.vu;
-      r.rho_w = r.sections[0].as > 0.0 ? r.sections[0].as / (b * in.d) : 0.0;
+      r.rho_w = r.sections[0].as > 0.0 ? steel_ratio(r.sections[0].as, b * in.d) : 0.0;
     } else {
       r.mu_neg_ext = wl2 / 24.0;
       r.mu_pos_mid = wl2 / 14.0;
@@ -117,7 +121,7 @@ Outcome<Design> design(const Inputs& in, Language language) {
       r.shear_vu = r.vu_d;
       double largest = 0.0;
       for (const SectionDesign& s : r.sections) largest = std::max(largest, s.as);
-      r.rho_w = largest / (b * in.d);
+      r.rho_w = steel_ratio(largest, b * in.d);
     }
     r.shear_ok = r.shear_vu <= kShearPhi * r.vc;
     return r;

@@ -253,6 +253,21 @@ TEST(SlabOneWay, ShearAtDepthBeyondTheDoubleRangeFails) {
   EXPECT_EQ(out.message(), u("math range error"));
 }
 
+// A depth so large that b·d overflows, over a concrete weak enough to keep the shear finite: the
+// steel has no root and ρw reads "inf" with it, never inf/inf = nan.
+TEST(SlabOneWay, RatioOfNoSteelThatWorksStaysInfinite) {
+  for (Inputs in : {one_span(), two_spans()}) {
+    in.d = 1e306;
+    in.fc = 1e-300;
+    const Calculated<Payload> r = run(in);
+    for (const ResultRow& each : r.steps.rows) {
+      EXPECT_FALSE(each.value.contains(u("nan")) || each.calculation.contains(u("nan")))
+          << each.parameter.toStdString() << ": " << each.calculation.toStdString();
+    }
+    EXPECT_TRUE(std::isinf(r.payload.design.rho_w));
+  }
+}
+
 TEST(SlabOneWay, TextsCoverBothLanguages) {
   const TextsTable& t = texts();
   EXPECT_TRUE(t.unmatched_keys().isEmpty()) << t.unmatched_keys().join(u(", ")).toStdString();

@@ -87,6 +87,10 @@ void aashto_bonded_strength(const Inputs& in, double bw, double Hf, Values& v) {
 }
 
 Values compute(const Inputs& in) {
+  // The rows show the typed counts and sizes: each one has to be a number.
+  for (double typed : {in.Ln, in.b, in.bw, in.Hf, in.H, in.n_Strand, in.Asp_i, in.dp, in.nb, in.db, in.ds,
+                       in.nb_prime, in.db_prime, in.ds_prime, in.fc, in.fy, in.fpe, in.fpu, in.fpy})
+    checked_finite(typed);
   const bool tee = in.section == SectionShape::tee;
   const double bw = tee ? in.bw : in.b;
   const double Hf = tee ? in.Hf : 0.0;

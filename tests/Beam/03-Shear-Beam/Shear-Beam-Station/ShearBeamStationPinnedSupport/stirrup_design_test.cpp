@@ -276,15 +276,14 @@ TEST(StirrupDesign, StirrupRegionsOfTheWorkedExample) {
 
 TEST(StirrupDesign, RegionsNeverRunBackwards) {
   // Light loads: X1 is empty and draws nothing; the X2 bands fill the half spans beyond d.
-  const auto bands =
-      items<plot::Rectangle>(stirrup_regions_figure(calculated({1, 1, 6, 450, 300, 25, 2, 10, 400}).payload));
+  const plot::Figure figure = stirrup_regions_figure(calculated({1, 1, 6, 450, 300, 25, 2, 10, 400}).payload);
+  const auto bands = items<plot::Rectangle>(figure);
   ASSERT_EQ(bands.size(), 3u);
   for (const plot::Rectangle* b : bands) EXPECT_GT(b->width, 0.0);
   EXPECT_NEAR(bands[1]->x, 0.45, 1e-12);
   EXPECT_NEAR(bands[1]->width, 2.55, 1e-12);
   EXPECT_NEAR(bands[2]->x, 3.0, 1e-12);
-  EXPECT_EQ(items<plot::Text>(stirrup_regions_figure(calculated({1, 1, 6, 450, 300, 25, 2, 10, 400}).payload))[0]->text,
-            QString::fromUtf8("Φ10.0@( 200 )"));
+  EXPECT_EQ(items<plot::Text>(figure)[0]->text, QString::fromUtf8("Φ10.0@( 200 )"));
 }
 
 TEST(StirrupDesign, SpacingLabelsKeepTheirKind) {

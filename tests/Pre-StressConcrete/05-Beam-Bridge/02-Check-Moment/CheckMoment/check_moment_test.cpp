@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "Pre-StressConcrete/05-Beam-Bridge/02-Check-Moment/CheckMoment/check_moment.h"
@@ -235,6 +236,14 @@ TEST(CheckMoment, NonFiniteResultsFail) {
   EXPECT_EQ(huge.message(), kMathRange);
   const auto nan = calculate(with([](Inputs& in) { in.fc = std::nan(""); }), Language::en);
   EXPECT_EQ(nan.message(), kMathRange);
+  // A count that is no number beside bars without a diameter enters no area, but the row would
+  // still show it ("inf*..."): an input that is not finite fails the calculation.
+  const auto uncounted = calculate(with([](Inputs& in) {
+                                     in.nb_prime = std::numeric_limits<double>::infinity();
+                                     in.db_prime = 0;
+                                   }),
+                                   Language::en);
+  EXPECT_EQ(uncounted.message(), kMathRange);
 }
 
 TEST(CheckMoment, TextsHaveTheSameKeysInBothLanguages) {
