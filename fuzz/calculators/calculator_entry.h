@@ -111,7 +111,7 @@ class CalculatorBuilder {
     shows_ = std::move(rows);
     return std::move(*this);
   }
-  // The rows that show "inf" on purpose where their Part says so; "nan" stays a finding there too.
+  // The rows that show "inf" on purpose (no steel that works); "nan" stays a finding there too.
   CalculatorBuilder may_show_infinity(std::function<bool(const T&, const ShownRow&)> rows) && {
     infinity_shown_ = std::move(rows);
     return std::move(*this);

@@ -21,7 +21,7 @@ struct ShownRow {
   int param = -1;  // a result row's index into its `param_names` (its Parameter cell is then empty)
 };
 using ShownRows = std::vector<ShownRow>;
-// Rows whose Part shows "inf" on purpose (a quadratic without a real root read as no steel that
+// Rows that show "inf" on purpose (a quadratic without a real root read as no steel that
 // works, flagged by its check row).
 using InfinityShown = std::function<bool(const ShownRow&)>;
 
