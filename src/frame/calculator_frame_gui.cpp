@@ -35,6 +35,7 @@ FrameInputs CalculatorFrame::raw_inputs() const {
   raw.language = language_;
   for (const auto& [key, edit] : entries_) raw.set_field(key, edit->text());
   for (const auto& [key, combo] : options_) raw.set_option(key, combo->currentIndex(), combo->currentText());
+  add_layout_inputs(raw);
   return raw;
 }
 

@@ -58,7 +58,8 @@ class CalculatorFrame : public QMainWindow {
     return p ? std::optional<Payload>(*p) : std::nullopt;
   }
 
-  // The inputs as they stand: every field's text, every option list's choice, the language.
+  // The inputs as they stand: every field's text, every option list's choice, the language, and
+  // what the layout adds of its own.
   FrameInputs raw_inputs() const;
   // Whether this frame closes Calculate until the inputs can be calculated.
   virtual bool gates_calculate() const { return true; }
@@ -73,6 +74,8 @@ class CalculatorFrame : public QMainWindow {
 
  protected:
   void set_language(Language language) { language_ = language; }
+  // A layout's own inputs beyond its fields and option lists (InputSpec::Kind::layout).
+  virtual void add_layout_inputs(FrameInputs&) const {}
   // Registration of the layout's widgets; the frame connects them.
   void add_entry(const QString& key, QLabel* label, QLineEdit* edit);
   void add_option(const QString& key, QLabel* label, QComboBox* combo);
