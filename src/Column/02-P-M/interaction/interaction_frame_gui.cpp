@@ -393,8 +393,11 @@ void InteractionFrame::size_results() {
   // text wraps and its row grows.
   fit_columns(table, column_widths(), true);
   table->resizeRowsToContents();
+  // The cells paint inside a margin their size hint leaves out: without it a last wrapped line
+  // would be cut.
+  constexpr int kPaintMargin = 8;
   for (int r = 0; r < table->rowCount(); ++r)
-    if (table->rowHeight(r) < least) table->setRowHeight(r, least);
+    table->setRowHeight(r, std::max(least, table->rowHeight(r) + kPaintMargin));
 }
 
 }  // namespace corvalen::interaction
