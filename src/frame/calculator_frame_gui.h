@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace corvalen {
@@ -83,6 +84,15 @@ class CalculatorFrame : public QMainWindow {
   void add_view_button(const QString& key, QPushButton* button);
   void set_results_table(QTableWidget* table) { results_table_ = table; }
   void set_language_combo(QComboBox* combo) { language_combo_ = combo; }
+  // The central widget a tabbed frame builds on: a vertical layout (margins 15, spacing 10) with
+  // the language panel (the language label at the left, the language list at the right, filled
+  // once and registered here) and a tab widget (Arial 15) of one empty tab.
+  struct TabbedCentral {
+    QLabel* language_label;
+    QTabWidget* tab_widget;
+    QWidget* tab;
+  };
+  TabbedCentral build_tabbed_central();
   // Forgets the input widgets and view buttons (a layout that builds them again).
   void forget_inputs();
 
@@ -95,6 +105,9 @@ class CalculatorFrame : public QMainWindow {
   void recalculate() { run(true); }
   bool calculate_pressed() const { return pressed_; }
   void message(MessageKind kind, const QString& title_key, const QString& text);
+  // Refills every option list in the current language; a language switch never changes the
+  // user's choice.
+  void refill_options();
   // While a layout refills its option lists, their changes are not the user's.
   bool refilling_options = false;
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -110,6 +111,20 @@ inline void render(QWidget& widget, const QString& name) {
   const QString folder = render_folder();
   if (!folder.isEmpty()) widget.grab().save(folder + "/" + name + ".png");
 }
+
+// A window shown under a right-to-left application, as the launcher shows it, with its message
+// boxes and save dialogs recorded, its modal dialogs handed to the test and a folder for files.
+template <class Window>
+class InteractionWindowTest : public ::testing::Test {
+ protected:
+  InteractionWindowTest() { w.show(); }
+
+  RightToLeftApplication right_to_left;
+  RecordingDialogs dialogs;
+  ModalSeam seam;
+  QTemporaryDir dir;
+  Window w;
+};
 
 // Saves a window's picture at the two screen sizes it must serve, 1366 × 768 and 1920 × 1080.
 inline void render_at_screen_sizes(QWidget& window, const QString& name) {

@@ -76,7 +76,7 @@ void fit_columns(QTableWidget* table, const Widths& widths, bool contents = fals
 InteractionFrame::InteractionFrame(CalculationRoad road, InteractionLayout layout, QWidget* parent)
     : CalculatorFrame(std::move(road), parent), layout_(std::move(layout)) {
   build();
-  fill_options();
+  refill_options();
   relabel();
   fit_widths();
   apply_visibility();
@@ -103,33 +103,13 @@ void InteractionFrame::build() {
   setFont(QFont(QStringLiteral("Arial"), 13));
   setStyleSheet(slender ? styles::main_window() : module_styles());
 
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  auto* main_layout = new QVBoxLayout(central);
-  main_layout->setContentsMargins(15, 15, 15, 15);
-  main_layout->setSpacing(10);
-
-  auto* language_panel = new QGridLayout();
-  language_label_ = new QLabel(central);
-  language_label_->setObjectName(QStringLiteral("language_label"));
-  auto* language_combo = new QComboBox(central);
-  language_combo->setObjectName(QStringLiteral("language_combo"));
-  language_combo->addItems(text_list(Language::fa, QStringLiteral("language_combo")));
-  language_label_->setBuddy(language_combo);
-  set_language_combo(language_combo);
-  language_panel->addWidget(language_label_, 0, 0, Qt::AlignLeft);
-  language_panel->addWidget(language_combo, 0, 1, Qt::AlignRight);
-  main_layout->addLayout(language_panel);
-
-  tab_widget_ = new QTabWidget(central);
-  tab_widget_->setObjectName(QStringLiteral("tab_widget"));
-  tab_widget_->setFont(QFont(QStringLiteral("Arial"), 15));
-  main_layout->addWidget(tab_widget_);
-  auto* tab = new QWidget();
+  const TabbedCentral head = build_tabbed_central();
+  language_label_ = head.language_label;
+  tab_widget_ = head.tab_widget;
+  QWidget* tab = head.tab;
   auto* tab_grid = new QGridLayout(tab);
   tab_grid->setContentsMargins(4, 4, 4, 4);
   tab_grid->setSpacing(6);
-  tab_widget_->addTab(tab, QString());
 
   auto* input_panel = new QWidget(tab);
   input_panel->setObjectName(QStringLiteral("interactionPanel"));
@@ -177,7 +157,7 @@ void InteractionFrame::build() {
   tab_grid->setColumnStretch(0, 0);
   tab_grid->setColumnStretch(1, 1);
 
-  connect(language_combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &InteractionFrame::change_language);
+  connect(language_combo(), qOverload<int>(&QComboBox::currentIndexChanged), this, &InteractionFrame::change_language);
   // After the frame's own Calculate: the rows grow to show their texts whole.
   connect(calculate_button(), &QPushButton::clicked, this, &InteractionFrame::size_results);
 }
@@ -270,18 +250,6 @@ void InteractionFrame::build_inputs(QGridLayout* grid, QWidget* panel) {
   grid->setRowStretch(rows, 1);
 }
 
-void InteractionFrame::fill_options() {
-  // A language switch never changes the user's choice.
-  refilling_options = true;
-  for (const auto& [key, combo] : options()) {
-    const int chosen = combo->currentIndex();
-    combo->clear();
-    combo->addItems(text_list(key + QStringLiteral("_combo")));
-    combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
-  }
-  refilling_options = false;
-}
-
 void InteractionFrame::relabel() {
   setWindowTitle(text(QStringLiteral("window_title")));
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
@@ -314,7 +282,7 @@ void InteractionFrame::change_language(int index) {
 }
 
 void InteractionFrame::update_ui_texts() {
-  fill_options();
+  refill_options();
   relabel();
   apply_visibility();
   // The rows are named by the point names; their other cells stay in the calculation's language.

@@ -63,7 +63,6 @@ class InteractionFrame : public CalculatorFrame {
   void build();
   void build_inputs(QGridLayout* grid, QWidget* panel);
   void relabel();
-  void fill_options();
   void size_results();
   void fit_widths();
   const std::array<int, 7>& column_widths() const;

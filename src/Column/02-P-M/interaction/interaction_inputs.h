@@ -45,4 +45,14 @@ Input<In> check_input(const char* key, bool In::*member) {
                    });
 }
 
+// The fields both interaction windows open with: fc, fy, b and h, the side cover (read by the
+// section drawing alone), e (read by the plot alone) and Pu.
+template <class In>
+std::vector<Input<In>> section_inputs() {
+  return {field("fc", &In::fc),         field("fy", &In::fy),
+          field("b", &In::b),           field("h", &In::h),
+          unread_field<In>("cover"),    unread_field<In>("e").optional(),
+          field("pu", &In::pu).optional()};
+}
+
 }  // namespace corvalen::interaction

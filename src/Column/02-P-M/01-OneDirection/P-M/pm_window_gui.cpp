@@ -22,16 +22,9 @@ void open_details(const Payload& p, const ViewContext& view) {
 
 Calculator<Inputs, Payload> calculator() {
   Calculator<Inputs, Payload> c(kEntry, texts(), &calculate);
-  c.inputs = {field("fc", &Inputs::fc),
-              field("fy", &Inputs::fy),
-              field("b", &Inputs::b),
-              field("h", &Inputs::h),
-              unread_field<Inputs>("cover"),
-              unread_field<Inputs>("e").optional(),
-              field("pu", &Inputs::pu).optional(),
-              field("mu", &Inputs::mu).optional(),
-              option("column_type", &Inputs::column_type),
-              interaction::layers_input(&Inputs::layers)};
+  c.inputs = joined(interaction::section_inputs<Inputs>(),
+                    {field("mu", &Inputs::mu).optional(), option("column_type", &Inputs::column_type),
+                     interaction::layers_input(&Inputs::layers)});
   c.views = {view("plot_button", &open_plot), view("details_button", &open_details)};
   column_window::apply_window_rules(c);
   return c;

@@ -34,23 +34,17 @@ void open_slender_details(const Payload& p, const ViewContext& view) {
 Calculator<Inputs, Payload> calculator() {
   Calculator<Inputs, Payload> c(kEntry, texts(), &calculate);
   const QString slender_mode = QStringLiteral("slender_check");
-  c.inputs = {field("fc", &Inputs::fc),
-              field("fy", &Inputs::fy),
-              field("b", &Inputs::b),
-              field("h", &Inputs::h),
-              unread_field<Inputs>("cover"),
-              unread_field<Inputs>("e").optional(),
-              field("pu", &Inputs::pu).optional(),
-              interaction::check_input("slender_check", &Inputs::slender_check),
-              field("mu", &Inputs::mu).optional().shown_when(slender_mode, kUnticked),
-              field("m1", &Inputs::m1).shown_when(slender_mode, kTicked),
-              field("m2", &Inputs::m2).shown_when(slender_mode, kTicked),
-              field("k", &Inputs::k).shown_when(slender_mode, kTicked),
-              field("lu", &Inputs::lu).shown_when(slender_mode, kTicked),
-              field("beta_dns", &Inputs::beta_dns).optional().prefilled("0.6").shown_when(slender_mode, kTicked),
-              option("curvature", &Inputs::curvature).shown_when(slender_mode, kTicked),
-              option("column_type", &Inputs::column_type),
-              interaction::layers_input(&Inputs::layers)};
+  c.inputs = joined(
+      interaction::section_inputs<Inputs>(),
+      {interaction::check_input("slender_check", &Inputs::slender_check),
+       field("mu", &Inputs::mu).optional().shown_when(slender_mode, kUnticked),
+       field("m1", &Inputs::m1).shown_when(slender_mode, kTicked),
+       field("m2", &Inputs::m2).shown_when(slender_mode, kTicked),
+       field("k", &Inputs::k).shown_when(slender_mode, kTicked),
+       field("lu", &Inputs::lu).shown_when(slender_mode, kTicked),
+       field("beta_dns", &Inputs::beta_dns).optional().prefilled("0.6").shown_when(slender_mode, kTicked),
+       option("curvature", &Inputs::curvature).shown_when(slender_mode, kTicked),
+       option("column_type", &Inputs::column_type), interaction::layers_input(&Inputs::layers)});
   c.views = {view("plot_button", &open_plot), view("details_button", &open_details),
              view("slender_details_button", &open_slender_details).available_when(&offers_slender_details)};
   column_window::apply_window_rules(c);

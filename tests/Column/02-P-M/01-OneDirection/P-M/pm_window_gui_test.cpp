@@ -37,6 +37,8 @@ interaction::InteractionPoints worked_points() {
       .value();
 }
 
+using PMWindow = InteractionWindowTest<PM::MainWindow>;
+
 // The one press of the plot button, with the dialog handed to `look`.
 void open_plot(PM::MainWindow& w, const std::function<void(PlotDialog&)>& look) {
   ModalSeam::inspect() = [&](QDialog& d) { look(dynamic_cast<PlotDialog&>(d)); };
@@ -46,8 +48,7 @@ void open_plot(PM::MainWindow& w, const std::function<void(PlotDialog&)>& look) 
 
 }  // namespace
 
-TEST(PMWindow, StartsPersianWithFiveBlankLayerRowsAndEveryActionOff) {
-  PM::MainWindow w;
+TEST_F(PMWindow, StartsPersianWithFiveBlankLayerRowsAndEveryActionOff) {
   EXPECT_NE(find_window("Column/02-P-M/01-OneDirection", "P-M"), nullptr);
   EXPECT_EQ(w.language(), Language::fa);
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("نمودار تعامل P-M ستون"));
@@ -68,9 +69,7 @@ TEST(PMWindow, StartsPersianWithFiveBlankLayerRowsAndEveryActionOff) {
 }
 
 // Calculate needs the five section fields and two valid layer rows; rows are read cell by cell.
-TEST(PMWindow, LayersTableScanRules) {
-  PM::MainWindow w;
-  w.show();
+TEST_F(PMWindow, LayersTableScanRules) {
   type_fields(w, {{"fc", "25"}, {"fy", "400"}, {"b", "400"}, {"h", "400"}, {"cover", "40"}});
   EXPECT_FALSE(w.calculate_button()->isEnabled());
   type_layer(w, 0, "3", "20", "60");
@@ -113,10 +112,7 @@ TEST(PMWindow, LayersTableScanRules) {
   EXPECT_EQ(layer_cell(w, 0, 0), "");
 }
 
-TEST(PMWindow, FieldGate) {
-  RecordingDialogs dialogs;
-  PM::MainWindow w;
-  w.show();
+TEST_F(PMWindow, FieldGate) {
   type_worked_section(w);
   press_calculate(w);
   ASSERT_TRUE(w.results_table_data().has_value());
@@ -144,10 +140,7 @@ TEST(PMWindow, FieldGate) {
 }
 
 // Six rows at full precision: each number is the shortest text that reads back as the engine's.
-TEST(PMWindow, CalculateShowsTheFivePointsAndTheLoadPointVerdict) {
-  RecordingDialogs dialogs;
-  PM::MainWindow w;
-  w.show();
+TEST_F(PMWindow, CalculateShowsTheFivePointsAndTheLoadPointVerdict) {
   type_worked_section(w);
   type_fields(w, {{"pu", "1000"}, {"mu", "150"}});
   press_calculate(w);
@@ -181,10 +174,7 @@ TEST(PMWindow, CalculateShowsTheFivePointsAndTheLoadPointVerdict) {
 
 // The engine's refusals stand alone in their box; any other failure is worded by error_calculation.
 // Either way the table keeps its numbers while Export, the plot and the details go off.
-TEST(PMWindow, FailuresKeepTheTableAndDropTheResults) {
-  RecordingDialogs dialogs;
-  PM::MainWindow w;
-  w.show();
+TEST_F(PMWindow, FailuresKeepTheTableAndDropTheResults) {
   type_worked_section(w);
   press_calculate(w);
   const QString shown = cell(w, 1, 1);
@@ -221,12 +211,7 @@ TEST(PMWindow, FailuresKeepTheTableAndDropTheResults) {
   }
 }
 
-TEST(PMWindow, LanguageSwitchRenamesRowsAndHeadsTheExportInTheNewLanguage) {
-  RightToLeftApplication right_to_left;
-  RecordingDialogs dialogs;
-  QTemporaryDir dir;
-  PM::MainWindow w;
-  w.show();
+TEST_F(PMWindow, LanguageSwitchRenamesRowsAndHeadsTheExportInTheNewLanguage) {
   type_worked_section(w);
   choose(w, "column_type", 1);
   type_fields(w, {{"pu", "1000"}, {"mu", "150"}});
@@ -263,13 +248,7 @@ TEST(PMWindow, LanguageSwitchRenamesRowsAndHeadsTheExportInTheNewLanguage) {
 }
 
 // The plot reads the kept points, and e, Pu and Mu as typed when it opens.
-TEST(PMWindow, PlotDialogDrawsTheKeptPointsAndTheUsersItems) {
-  RightToLeftApplication right_to_left;
-  RecordingDialogs dialogs;
-  ModalSeam seam;
-  QTemporaryDir dir;
-  PM::MainWindow w;
-  w.show();
+TEST_F(PMWindow, PlotDialogDrawsTheKeptPointsAndTheUsersItems) {
   type_worked_section(w);
   press_calculate(w);
   type_fields(w, {{"e", "200"}, {"pu", "1000"}, {"mu", "150"}});  // typed after the calculation
@@ -351,13 +330,7 @@ TEST(PMWindow, PlotDialogDrawsTheKeptPointsAndTheUsersItems) {
   });
 }
 
-TEST(PMWindow, DetailsDialogListsTheRecordsAndExportsThem) {
-  RightToLeftApplication right_to_left;
-  RecordingDialogs dialogs;
-  ModalSeam seam;
-  QTemporaryDir dir;
-  PM::MainWindow w;
-  w.show();
+TEST_F(PMWindow, DetailsDialogListsTheRecordsAndExportsThem) {
   type_worked_section(w);
   press_calculate(w);
   w.language_combo()->setCurrentIndex(1);
@@ -404,12 +377,7 @@ TEST(PMWindow, DetailsDialogListsTheRecordsAndExportsThem) {
 }
 
 // The section is drawn as typed at the press, from the rows of three numbers > 0 alone.
-TEST(PMWindow, SectionDialogDrawsTheValidRowsAsTyped) {
-  RightToLeftApplication right_to_left;
-  RecordingDialogs dialogs;
-  ModalSeam seam;
-  PM::MainWindow w;
-  w.show();
+TEST_F(PMWindow, SectionDialogDrawsTheValidRowsAsTyped) {
   type_fields(w, {{"b", "400"}, {"h", "500"}, {"cover", "40"}});
   type_layer(w, 0, "4", "20", "60");
   type_layer(w, 1, "2", "", "");  // partly filled: passed over
