@@ -161,14 +161,18 @@ void MainMenu::program_close_event(QMainWindow* window, QCloseEvent* event) {
   if (!window || is_closing(window)) return;
   window->setProperty(closing_property, true);
   const bool main_menu = window->property(to_main_menu_property).toBool();
+  QPointer<QMainWindow> closing(window);
+  forget_window(window);
+  // The menu is shown before the calculator's window goes: were the calculator the last visible
+  // window for a moment, closing it would end the program.
+  return_to_menu(window, main_menu, true);
+  if (!closing) return;
   try {
-    forget_window(window);
-    window->close();  // inside its own close request this has no further effect
-    window->deleteLater();
+    closing->close();  // inside its own close request this has no further effect
+    closing->deleteLater();
   } catch (const std::exception& failure) {
     print_console("Error in program_close_event: ", describe(failure));
   }
-  return_to_menu(window, main_menu, true);
 }
 
 void MainMenu::return_to_menu(QMainWindow* window, bool main_menu, bool is_closing_now) {
