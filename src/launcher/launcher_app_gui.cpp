@@ -3,15 +3,11 @@
 #include <QApplication>
 
 #include "frame/app_fonts_gui.h"
-#include "launcher/launcher_theme.h"
 #include "launcher/main_menu_gui.h"
 
 namespace corvalen {
 
-void prepare_launcher_application(QApplication& app) {
-  load_app_fonts();
-  app.setStyleSheet(DARK_STYLESHEET);
-}
+void prepare_launcher_application(QApplication&) { load_app_fonts(); }
 
 int run_launcher(int& argc, char** argv) {
   QApplication app(argc, argv);

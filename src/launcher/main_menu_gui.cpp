@@ -47,6 +47,9 @@ void clear_layout(QLayout* layout) {
 }  // namespace
 
 MainMenu::MainMenu() {
+  // The theme styles the menu, the message boxes it owns and the top bar it puts on calculators;
+  // set on the application it would reach every calculator, dialog and figure window as well.
+  setStyleSheet(DARK_STYLESHEET);
   setWindowTitle(menu_texts::window_title);
   menu_stack_ = {{folder_structure(), menu_texts::root_title}};
   current_menu_ = menu_stack_.front();
@@ -250,11 +253,11 @@ void MainMenu::show_contact_info() {
 
 void MainMenu::toggle_theme() {
   if (current_theme_ == QLatin1String("dark")) {
-    qApp->setStyleSheet(LIGHT_STYLESHEET);
+    setStyleSheet(LIGHT_STYLESHEET);
     current_theme_ = QStringLiteral("light");
     theme_button_->setIcon(font_icon("moon", QColor("#1A202C")));
   } else {
-    qApp->setStyleSheet(DARK_STYLESHEET);
+    setStyleSheet(DARK_STYLESHEET);
     current_theme_ = QStringLiteral("dark");
     theme_button_->setIcon(font_icon("sun", QColor("#FFFFFF")));
   }

@@ -136,6 +136,7 @@ void MainMenu::add_top_back_buttons(QMainWindow* window) {
         nullptr, [this, target] { return_to_menu(target); },
         [this, target] { return_to_menu(target, true); },
         [this, target] { program_close_event(target, nullptr); });
+    bar->setStyleSheet(styleSheet());  // the menu's theme, over the calculator's own sheet
     QWidget* central = window->centralWidget();
     auto* box = qobject_cast<QBoxLayout*>(central->layout());
     if (box && box->direction() == QBoxLayout::TopToBottom) {

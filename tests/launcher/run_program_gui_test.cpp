@@ -399,15 +399,12 @@ TEST_F(RunProgram, ClosingTheMenuClosesAnOpenCalculator) {
 }
 
 TEST(TopBarButtons, OwnFontIsOpenSansElevenPointBold) {
-  const QString sheet = qApp->styleSheet();
-  qApp->setStyleSheet(QString());
   TopBar bar(nullptr, {}, {}, {});
   for (QPushButton* b : {bar.previous_button(), bar.main_menu_button(), bar.close_button()}) {
     EXPECT_EQ(b->font().family(), "Open Sans");
     EXPECT_EQ(b->font().pointSize(), 11);
     EXPECT_TRUE(b->font().bold());
   }
-  qApp->setStyleSheet(sheet);
 }
 
 TEST_F(RunProgram, AWindowThatShowsItselfKeepsItsContentBelowTheBar) {
