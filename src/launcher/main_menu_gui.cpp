@@ -44,6 +44,14 @@ void clear_layout(QLayout* layout) {
   }
 }
 
+// The place of a missing card in a short first row. A grid gives a column of empty items no
+// spacing, so a plain spacer would leave one or two cards wider than a card in a full row.
+class EmptyCardSlot : public QSpacerItem {
+ public:
+  EmptyCardSlot() : QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum) {}
+  bool isEmpty() const override { return false; }
+};
+
 }  // namespace
 
 MainMenu::MainMenu() {
@@ -193,6 +201,13 @@ void MainMenu::add_card_grid(const CatalogFolder& structure) {
     connect(card, &ClickableCard::clicked, this, [this, program] { run_program(program); });
     place(card);
   }
+  // Four equal columns however few the cards, so one or two cards keep a card's width; and rows
+  // of their own height, so the room left below the cards is the page's, not theirs.
+  for (int column = 0; column < cards_per_row; ++column) {
+    card_grid_->setColumnStretch(column, 1);
+    if (column >= static_cast<int>(page_cards_.size())) card_grid_->addItem(new EmptyCardSlot, 0, column);
+  }
+  grid_widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   scroll_layout_->addWidget(grid_widget);
 }
 

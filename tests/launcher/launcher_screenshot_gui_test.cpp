@@ -33,7 +33,7 @@ TEST_F(LauncherScreenshot, SavesTheMenuInBothThemes) {
   menu->filter_programs("shear");
   QTest::qWait(50);
   EXPECT_TRUE(menu->grab().save(folder + "/search-dark.png"));
-  menu->filter_programs("simple");
+  menu->filter_programs("shear beam");
   QTest::qWait(50);
   EXPECT_TRUE(menu->grab().save(folder + "/search-two-results-dark.png"));
 }
