@@ -4,10 +4,14 @@
 
 #include "frame/app_fonts_gui.h"
 #include "launcher/main_menu_gui.h"
+#include "launcher/scroll_area_accessible_gui.h"
 
 namespace corvalen {
 
-void prepare_launcher_application(QApplication&) { load_app_fonts(); }
+void prepare_launcher_application(QApplication&) {
+  load_app_fonts();
+  install_scroll_area_accessibility();
+}
 
 int run_launcher(int& argc, char** argv) {
   QApplication app(argc, argv);
