@@ -1,8 +1,21 @@
 # Source files are found by name, so a new calculator needs no build edits:
 # files ending in _gui.cpp / _gui.h use widgets and go to corvalen_gui, the rest to corvalen_core.
+# `root` is the folder searched (src/ when omitted); src/modeller/ is a program of its own and is
+# left out of the launcher's libraries.
 function(corvalen_collect_sources out kind)
-  file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-  file(GLOB_RECURSE all_h CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h)
+  set(root ${CMAKE_SOURCE_DIR}/src)
+  if(ARGC GREATER 2)
+    set(root ${ARGV2})
+  endif()
+  file(GLOB_RECURSE all_cpp CONFIGURE_DEPENDS ${root}/*.cpp)
+  file(GLOB_RECURSE all_h CONFIGURE_DEPENDS ${root}/*.h)
+  if(root STREQUAL "${CMAKE_SOURCE_DIR}/src")
+    file(GLOB_RECURSE modeller_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/modeller/*)
+    if(modeller_files)
+      list(REMOVE_ITEM all_cpp ${modeller_files})
+      list(REMOVE_ITEM all_h ${modeller_files})
+    endif()
+  endif()
   set(result "")
   foreach(f IN LISTS all_cpp all_h)
     if(f MATCHES "_gui\\.(cpp|h)$")

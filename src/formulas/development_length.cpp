@@ -34,6 +34,7 @@ DevelopmentLength calculate_development_length(const DevelopmentLengthInputs& in
   r.ratio = std::min(checked_finite(r.Cb + r.Ktr) / in.db, kRatioCap);
   const double factors = checked_finite(in.psi_t * in.psi_e * in.psi_s * in.psi_g);
   const double Ld = checked_div(checked_finite(factors * 0.9 * in.fy * in.db), r.sqrt_fc * r.ratio);
+  r.Ld_before_minimum = Ld;
   r.minimum_governs = Ld < kMinimumLd;
   r.Ld = r.minimum_governs ? kMinimumLd : Ld;
   return r;

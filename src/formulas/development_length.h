@@ -35,6 +35,7 @@ struct DevelopmentLength {
   std::optional<double> Atr;  // only with the formula option
   double Cb;
   double ratio;               // (Cb + Ktr) / db, at most 2.5
+  double Ld_before_minimum;   // the formula's length, before the 300 mm minimum
   double Ld;                  // after the 300 mm minimum
   bool minimum_governs;       // Ld is the 300 mm minimum
 };

@@ -41,6 +41,10 @@ TEST(NumberText, FormatValueKeepsTheKind) {
 
 TEST(NumberText, QformatTakesPatternsAndQStrings) {
   EXPECT_EQ(qformat("{:.2f} × {} = {}", 2.0, QString("b"), 3), QString::fromUtf8("2.00 × b = 3"));
+  // Numbers written in place read as fixed() and shortest() write them.
+  EXPECT_EQ(qformat("{} kN, {} mm, {}", decimals(928.125), as_typed(300), decimals(0.84516, 4)),
+            QString("928.12 kN, 300.0 mm, 0.8452"));
+  EXPECT_EQ(qformat("{}", as_typed(1e-5)), shortest(1e-5));
 }
 
 TEST(InputNumber, ReadsEveryDecimalDigitAndRefusesTheRest) {

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 
 #include "Beam/07-Serviceability/Section_I_crack_UnCrack/cracked_section_window_gui.h"
-#include "base/modal_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/figure_window_gui.h"
 #include "launcher/top_bar_gui.h"
 #include "launcher_fixture.h"
 #include "plot/figure_canvas_gui.h"
 #include "support/frame_driver_gui.h"
+#include "support/modal_answer_gui.h"
 
 using namespace corvalen;
 using namespace corvalen::testing;
@@ -229,19 +229,8 @@ TEST_F(ThemeScope, FigureWindowsAndSavedImagesStayWhiteWithDarkTexts) {
   flush_deletions();
 }
 
-namespace {
-std::function<void(QDialog&)> inspect_modal;
-int show_instead_of_exec(QDialog& dialog) {
-  dialog.show();
-  QApplication::processEvents();
-  if (inspect_modal) inspect_modal(dialog);
-  return 0;
-}
-}  // namespace
-
 // The section dialog of a calculator opened from the dark menu keeps its light look.
 TEST_F(ThemeScope, ACalculatorsFigureDialogKeepsItsLightLook) {
-  set_modal_runner(&show_instead_of_exec);
   menu->run_program(*entry_of("Beam/07-Serviceability", "Section_I_crack_UnCrack"));
   ASSERT_EQ(menu->active_windows().size(), 1u);
   auto* window = dynamic_cast<SectionICrackUnCrack::CrackedMomentGUI*>(menu->active_windows().front());
@@ -250,10 +239,15 @@ TEST_F(ThemeScope, ACalculatorsFigureDialogKeepsItsLightLook) {
                         {"ds", "20"}, {"n_prime", "2"}, {"ds_prime", "16"}, {"fc", "25"}, {"fy", "400"}});
   press_calculate(*window);
   int dark_pixels = -1;
-  inspect_modal = [&](QDialog& dialog) { dark_pixels = dark_theme_pixels(dialog.grab().toImage()); };
-  QTest::mouseClick(window->view_button("section_button"), Qt::LeftButton);
-  inspect_modal = nullptr;
-  set_modal_runner(nullptr);
+  {
+    ModalAnswer shown([&](QDialog& dialog) {
+      dialog.show();
+      QApplication::processEvents();
+      dark_pixels = dark_theme_pixels(dialog.grab().toImage());
+      return 0;
+    });
+    QTest::mouseClick(window->view_button("section_button"), Qt::LeftButton);
+  }
   EXPECT_EQ(dark_pixels, 0);
   window->findChild<TopBar*>()->close_button()->click();
   flush_deletions();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QRect>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -12,6 +13,11 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
   for (int i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
   *os << ']';
 }
-inline void PrintTo(const QRect& r, std::ostream* os) {
-  *os << "QRect(" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << ")";
+
+// Points and rectangles, also inside failure messages streamed with <<.
+inline std::ostream& operator<<(std::ostream& os, const QPointF& p) {
+  return os << '(' << p.x() << ", " << p.y() << ')';
+}
+inline std::ostream& operator<<(std::ostream& os, const QRectF& r) {
+  return os << '[' << r.left() << ", " << r.top() << " to " << r.right() << ", " << r.bottom() << ']';
 }

@@ -40,9 +40,9 @@ TEST(BeamMomentCrackWindow, FreshWindowHasNoExport) {
   EXPECT_EQ(w.results_table()->rowCount(), 13);
   EXPECT_EQ(w.results_table()->columnCount(), 5);
   EXPECT_EQ(w.results_table()->width(), 800);
-  // No guide picture is supplied for this calculator.
+  // The build paints this calculator's guide picture.
   ASSERT_NE(w.guide_image(), nullptr);
-  EXPECT_EQ(w.guide_image()->text(), QString::fromUtf8("تصویر یافت نشد یا خطا در بارگذاری تصویر."));
+  EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
 }
 
 TEST(BeamMomentCrackWindow, GateCalculateAndLanguageSwitch) {
@@ -56,7 +56,7 @@ TEST(BeamMomentCrackWindow, GateCalculateAndLanguageSwitch) {
 
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   EXPECT_TRUE(dialogs.messages.empty());
-  const Outcome<ResultSteps> expected = elastic_moment_steps({300, 500, 450, 1500, 25, 200000, 50}, Language::fa);
+  const Outcome<ResultSteps> expected = calculate({300, 500, 450, 1500, 25, 200000, 50}, Language::fa);
   ASSERT_TRUE(expected.ok());
   ASSERT_EQ(w.results_table()->rowCount(), 13);
   std::vector<QStringList> before;
@@ -70,7 +70,7 @@ TEST(BeamMomentCrackWindow, GateCalculateAndLanguageSwitch) {
   w.language_combo()->setCurrentIndex(1);
   EXPECT_EQ(w.windowTitle(), "Elastic Moment Calculation for Beam");
   EXPECT_EQ(w.label("Mu")->text(), "Applied Moment (Mu) (kN.m):");
-  EXPECT_EQ(w.guide_image()->text(), "Image not found or error loading image.");
+  EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());  // reloaded, still found
   EXPECT_EQ(w.results_table()->horizontalHeaderItem(0)->text(), "Parameter");
   for (int r = 0; r < 13; ++r) EXPECT_EQ(row_texts(w.results_table(), r), before[static_cast<size_t>(r)]);
   for (const auto& [key, text] : kMainExample) EXPECT_EQ(w.entry(key)->text(), text) << key;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Beam/07-Serviceability/Section_I_crack_UnCrack/cracked_section.h"
 #include "Beam/07-Serviceability/Section_I_crack_UnCrack/section_drawing.h"
 #include "support/qt_printers.h"
@@ -9,9 +11,7 @@ using namespace corvalen::SectionICrackUnCrack;
 
 namespace {
 
-SectionTexts worked_example() {
-  return {"300", "500", "450", "50", "4", "20", "2", "16", "25", "400", "200000"};
-}
+Inputs worked_example() { return {"300", "500", "450", "50", "4", "20", "2", "16", "25", "400", "200000"}; }
 
 QStringList column(const CrackedDesign& d, QString ResultRow::*cell) {
   QStringList out;
@@ -66,7 +66,7 @@ TEST(CrackedSection, RowsReadTheSameInBothLanguages) {
 }
 
 TEST(CrackedSection, FyEntersNoFormulaButMustBeANumber) {
-  SectionTexts t = worked_example();
+  Inputs t = worked_example();
   t.fy = "520";
   const auto other = calculate_design(t, Language::en);
   ASSERT_TRUE(other.ok());
@@ -78,7 +78,7 @@ TEST(CrackedSection, FyEntersNoFormulaButMustBeANumber) {
 }
 
 TEST(CrackedSection, NoBarsGiveTheGrossSectionAndNoCrackedInertia) {
-  SectionTexts t = worked_example();
+  Inputs t = worked_example();
   t.n_t = "0";
   t.n_prime = "0";
   const auto r = calculate_design(t, Language::en);
@@ -91,7 +91,7 @@ TEST(CrackedSection, NoBarsGiveTheGrossSectionAndNoCrackedInertia) {
 }
 
 TEST(CrackedSection, WithoutCompressionBarsTheAxisBalancesTensionAlone) {
-  SectionTexts t = worked_example();
+  Inputs t = worked_example();
   t.n_prime = "0";
   const auto r = calculate_design(t, Language::en);
   ASSERT_TRUE(r.ok());
@@ -110,19 +110,25 @@ TEST(CrackedSection, AreasRoundToHalfSquareMillimetres) {
 TEST(CrackedSection, EmptyOrOutOfRangeInputsAreInvalidInput) {
   struct Case {
     const char* name;
-    QString SectionTexts::*field;
+    QString Inputs::*field;
     const char* text;
   } cases[] = {
-      {"empty b", &SectionTexts::b, ""},          {"empty Es", &SectionTexts::Es, ""},
-      {"zero b", &SectionTexts::b, "0"},          {"negative h", &SectionTexts::h, "-500"},
-      {"zero d", &SectionTexts::d, "0"},          {"negative d'", &SectionTexts::d_prime, "-5"},
-      {"zero fc", &SectionTexts::fc, "0"},        {"negative fc", &SectionTexts::fc, "-25"},
-      {"zero fy", &SectionTexts::fy, "0"},        {"zero Es", &SectionTexts::Es, "0"},
-      {"negative count", &SectionTexts::n_t, "-4"}, {"zero diameter with bars", &SectionTexts::ds, "0"},
-      {"negative diameter", &SectionTexts::ds_prime, "-16"},
+      {"empty b", &Inputs::b, ""},
+      {"empty Es", &Inputs::Es, ""},
+      {"zero b", &Inputs::b, "0"},
+      {"negative h", &Inputs::h, "-500"},
+      {"zero d", &Inputs::d, "0"},
+      {"negative d'", &Inputs::d_prime, "-5"},
+      {"zero fc", &Inputs::fc, "0"},
+      {"negative fc", &Inputs::fc, "-25"},
+      {"zero fy", &Inputs::fy, "0"},
+      {"zero Es", &Inputs::Es, "0"},
+      {"negative count", &Inputs::n_t, "-4"},
+      {"zero diameter with bars", &Inputs::ds, "0"},
+      {"negative diameter", &Inputs::ds_prime, "-16"},
   };
   for (const Case& c : cases) {
-    SectionTexts t = worked_example();
+    Inputs t = worked_example();
     t.*c.field = c.text;
     for (Language lang : {Language::fa, Language::en}) {
       const auto r = calculate_design(t, lang);
@@ -131,11 +137,11 @@ TEST(CrackedSection, EmptyOrOutOfRangeInputsAreInvalidInput) {
     }
   }
   // Blanks only are not empty: they fail as a text that is not a number.
-  SectionTexts blanks = worked_example();
+  Inputs blanks = worked_example();
   blanks.h = "   ";
   EXPECT_EQ(calculate_design(blanks, Language::en).message(), "could not convert string to float: '   '");
   // A layer without bars may give its diameter as 0.
-  SectionTexts none = worked_example();
+  Inputs none = worked_example();
   none.n_prime = "0";
   none.ds_prime = "0";
   EXPECT_TRUE(calculate_design(none, Language::en).ok());
@@ -143,14 +149,14 @@ TEST(CrackedSection, EmptyOrOutOfRangeInputsAreInvalidInput) {
 
 TEST(CrackedSection, NegativeDiscriminantWithPositiveInputsFailsWithoutNaN) {
   // Es far below Ec makes n - 1 negative; with compression bars only, B² - 4AC < 0.
-  SectionTexts t{"100", "500", "450", "400", "0", "20", "10", "40", "25", "400", "1000"};
+  Inputs t{"100", "500", "450", "400", "0", "20", "10", "40", "25", "400", "1000"};
   const auto r = calculate_design(t, Language::fa);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message(), "No real solution for c");
 }
 
 TEST(CrackedSection, PersianDigitsAreNumbers) {
-  SectionTexts t = worked_example();
+  Inputs t = worked_example();
   t.b = QString::fromUtf8("۳۰۰");
   const auto r = calculate_design(t, Language::fa);
   ASSERT_TRUE(r.ok());
@@ -193,9 +199,11 @@ TEST(SectionDrawing, TheSectionAsData) {
   EXPECT_EQ(a.title, "Section View");
   EXPECT_EQ(a.x.label, "Width (mm)");
   EXPECT_EQ(a.y.label, "Height (mm)");
-  EXPECT_EQ(*a.x.min, -50);
-  EXPECT_EQ(*a.x.max, 350);
-  EXPECT_EQ(*a.y.min, -50);
+  // Lanes 50 mm apart (a tenth of h) leave room for the dimensions round the section.
+  EXPECT_EQ(dimension_lane({300, 500, 450, 50, 4, 20, 2, 16, 40}), 50);
+  EXPECT_EQ(*a.x.min, -125);
+  EXPECT_EQ(*a.x.max, 475);
+  EXPECT_EQ(*a.y.min, -125);
   EXPECT_EQ(*a.y.max, 550);
   EXPECT_TRUE(a.grid.shown);
   const auto rects = a.all<plot::Rectangle>();
@@ -212,7 +220,98 @@ TEST(SectionDrawing, TheSectionAsData) {
   QStringList texts;
   for (const auto* t : a.all<plot::Text>()) texts << t->text;
   EXPECT_EQ(texts, (QStringList{"b = 300.0", "h = 500.0", "d = 450.0", "d' = 50.0"}));
-  EXPECT_EQ(a.all<plot::Text>()[1]->style.rotation, 90);
-  EXPECT_EQ(a.all<plot::Text>()[0]->at, QPointF(150, -20));
-  EXPECT_EQ(a.all<plot::Text>()[2]->at, QPointF(-30, 50));
+  // b under its line, h, d and d' turned to run along theirs.
+  const auto labels = a.all<plot::Text>();
+  EXPECT_EQ(labels[0]->at, QPointF(150, -50));
+  EXPECT_EQ(labels[1]->at, QPointF(-50, 250));
+  EXPECT_EQ(labels[2]->at, QPointF(350, 275));
+  EXPECT_EQ(labels[3]->at, QPointF(400, 475));
+  for (const auto* t : {labels[1], labels[2], labels[3]}) EXPECT_EQ(t->style.rotation, 90) << t->text.toStdString();
+}
+
+namespace {
+
+std::string point_text(QPointF p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; }
+
+// A dimension line is outside the section when it lies wholly beyond one of its edges.
+bool outside(const plot::DimensionArrow& d, double b, double h) {
+  const double left = std::min(0.0, b), right = std::max(0.0, b);
+  const double bottom = std::min(0.0, h), top = std::max(0.0, h);
+  return std::max(d.from.x(), d.to.x()) < left || std::min(d.from.x(), d.to.x()) > right ||
+         std::max(d.from.y(), d.to.y()) < bottom || std::min(d.from.y(), d.to.y()) > top;
+}
+
+}  // namespace
+
+TEST(SectionDrawing, DimensionLinesStandOutsideTheSectionWithTheirTextsBeyondThem) {
+  const struct Case {
+    const char* name;
+    SectionGeometry s;
+  } cases[] = {
+      {"worked example", {300, 500, 450, 50, 4, 20, 2, 16, 40}},
+      {"wide and shallow", {2000, 250, 200, 40, 10, 16, 6, 12, 30}},
+      {"small", {30, 20, 15, 5, 2, 4, 2, 4, 5}},
+      {"d beyond h", {300, 500, 600, 50, 2, 20, 2, 16, 40}},
+      {"negative width drawn backwards", {-300, 500, 450, 50, 2, 20, 2, 16, 40}},
+      {"zero width", {0, 500, 450, 50, 0, 20, 0, 16, 40}},
+  };
+  for (const Case& c : cases) {
+    plot::Figure f;
+    plot_section(f, c.s);
+    const plot::Axes& a = f.axes[0];
+    const auto dims = a.all<plot::DimensionArrow>();
+    ASSERT_EQ(dims.size(), 4u) << c.name;
+    for (const auto* d : dims) EXPECT_TRUE(outside(*d, c.s.b, c.s.h)) << c.name << " " << point_text(d->from) << point_text(d->to);
+    // What each line measures: b across, h up, d and d' down from the top face.
+    EXPECT_EQ(dims[0]->to.x() - dims[0]->from.x(), c.s.b) << c.name;
+    EXPECT_EQ(dims[1]->to.y() - dims[1]->from.y(), c.s.h) << c.name;
+    EXPECT_EQ(dims[2]->from.y() - dims[2]->to.y(), c.s.d) << c.name;
+    EXPECT_EQ(dims[3]->from.y() - dims[3]->to.y(), c.s.d_prime) << c.name;
+    EXPECT_NE(dims[2]->from.x(), dims[3]->from.x()) << c.name << ": d and d' share a lane";
+    // Each text sits at its line's middle and grows away from the section.
+    const auto texts = a.all<plot::Text>();
+    ASSERT_EQ(texts.size(), 4u) << c.name;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(texts[i]->at, (dims[i]->from + dims[i]->to) / 2) << c.name << " text " << i;
+    EXPECT_EQ(texts[0]->style.valign, plot::VAlign::top) << c.name;
+    EXPECT_LT(texts[0]->offset.y(), 0) << c.name;
+    EXPECT_EQ(texts[1]->style.halign, plot::HAlign::right) << c.name;
+    EXPECT_LT(texts[1]->offset.x(), 0) << c.name;
+    for (std::size_t i : {2u, 3u}) {
+      EXPECT_EQ(texts[i]->style.halign, plot::HAlign::left) << c.name;
+      EXPECT_GT(texts[i]->offset.x(), 0) << c.name;
+    }
+    // The view holds every dimension line with room for its text.
+    for (const auto* d : dims)
+      for (QPointF p : {d->from, d->to}) {
+        EXPECT_GT(p.x(), *a.x.min) << c.name;
+        EXPECT_LT(p.x(), *a.x.max) << c.name;
+        EXPECT_GT(p.y(), *a.y.min) << c.name;
+        EXPECT_LT(p.y(), *a.y.max) << c.name;
+      }
+  }
+}
+
+TEST(SectionDrawing, ExtensionLinesJoinTheSectionToItsDimensionLines) {
+  plot::Figure f;
+  plot_section(f, {300, 500, 450, 50, 4, 20, 2, 16, 40});
+  const plot::Axes& a = f.axes[0];
+  const auto dims = a.all<plot::DimensionArrow>();
+  // Every end of a dimension line is met by an extension line starting on the section's edge
+  // and running past the dimension line.
+  for (const auto* d : dims) {
+    for (QPointF end : {d->from, d->to}) {
+      bool met = false;
+      for (const auto* line : a.all<plot::Line>()) {
+        const QPointF start(line->x[0], line->y[0]), stop(line->x[1], line->y[1]);
+        const bool horizontal = start.y() == stop.y();
+        const bool on_edge = horizontal ? (start.x() == 0 || start.x() == 300) : (start.y() == 0 || start.y() == 500);
+        const bool through = horizontal ? start.y() == end.y() && std::min(start.x(), stop.x()) < end.x() &&
+                                              std::max(start.x(), stop.x()) > end.x()
+                                        : start.x() == end.x() && std::min(start.y(), stop.y()) < end.y() &&
+                                              std::max(start.y(), stop.y()) > end.y();
+        met = met || (on_edge && through);
+      }
+      EXPECT_TRUE(met) << point_text(end);
+    }
+  }
 }

@@ -1,0 +1,197 @@
+// The refresh of an n × n slab frame, phase by phase and whole: automatic columns and beams, a
+// capital at every interior intersection, punch sections, tributary areas and loads shown for
+// every column. Complexity is reported against the number of records.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+#include "base/dialogs_gui.h"
+#include "modeller/plan_scene.h"
+#include "modeller/plan_view_gui.h"
+#include "modeller/scene3d.h"
+#include "modeller/scene_view_gui.h"
+#include "modeller/slab_visualizer_gui.h"
+
+using namespace corvalen::modeller;
+
+namespace {
+
+// The VTK view's OpenGL format is set before the application object exists (at static start-up).
+const bool surface_format_prepared = (prepare_3d_surface_format(), true);
+
+GeometryInputs grid_inputs(int n) {
+  GeometryInputs in;
+  in.spans_x = in.spans_y = QString::number(n);
+  in.lengths_x = QStringLiteral("5");
+  in.lengths_y = QStringLiteral("4");
+  in.auto_columns = true;
+  in.auto_beams = true;
+  return in;
+}
+
+// A model as the refresh finds it after the first one: records generated, capitals placed.
+ModelState frame_model(int n) {
+  ModelState state;
+  const GeometryInputs in = grid_inputs(n);
+  state.grid = build_model(in, state.records).grid;
+  for (int i = 1; i < n; ++i)
+    for (int j = 1; j < n; ++j) state.records.add_capital({0, {}, 5.0 * i, 4.0 * j, 1, 1, 1, 1, 0.3});
+  state.areas = calculate_areas(attach_capitals(state.records.columns, state.records.capitals), state.grid, AreaInputs{});
+  Overlays& o = state.view.overlays;
+  o.punch_areas = o.trib_areas = o.loads = true;
+  for (const AreaRecord& a : state.areas) o.selected_trib_grids << a.label;
+  return state;
+}
+
+std::int64_t record_count(const ModelState& s) {
+  return static_cast<std::int64_t>(s.records.slabs.size() + s.records.beams.size() + s.records.columns.size() +
+                                   s.records.capitals.size());
+}
+
+void BM_ModelBuilder(benchmark::State& state) {
+  ModelState model = frame_model(static_cast<int>(state.range(0)));
+  const GeometryInputs in = grid_inputs(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(build_model(in, model.records));
+  state.SetComplexityN(record_count(model));
+}
+
+void BM_ColumnAreas(benchmark::State& state) {
+  const ModelState model = frame_model(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        calculate_areas(attach_capitals(model.records.columns, model.records.capitals), model.grid, AreaInputs{}));
+  state.SetComplexityN(record_count(model));
+}
+
+void BM_PlanSceneDescription(benchmark::State& state) {
+  const ModelState model = frame_model(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(build_plan_scene(model));
+  state.SetComplexityN(record_count(model));
+}
+
+void BM_PlanSceneDrawing(benchmark::State& state) {
+  const ModelState model = frame_model(static_cast<int>(state.range(0)));
+  const PlanScene plan = build_plan_scene(model);
+  InteractiveGraphicsView view;
+  view.resize(1000, 400);
+  // Between two refreshes the event loop polishes the new items, as it does in the program.
+  for (auto _ : state) {
+    view.show_scene(plan, model.grid);
+    QApplication::processEvents();
+  }
+  state.SetComplexityN(record_count(model));
+}
+
+void BM_Scene3DDescription(benchmark::State& state) {
+  const ModelState model = frame_model(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(build_scene3d(model));
+  state.SetComplexityN(record_count(model));
+}
+
+bool has_display() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Building the VTK actors and rendering one frame, with every label or with none.
+void draw_3d(benchmark::State& state, bool labels) {
+  if (!has_display()) {
+    state.SkipWithError("needs OpenGL: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+    return;
+  }
+  ModelState model = frame_model(static_cast<int>(state.range(0)));
+  if (!labels) {
+    model.view.labels = {false, false, false, false, false};
+    model.view.overlays.loads = false;
+  }
+  const Scene3D scene = build_scene3d(model);
+  Scene3DView* view = make_vtk_scene_view(nullptr);
+  view->widget()->resize(1000, 400);
+  view->widget()->show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    view->show_scene(scene);
+    QApplication::processEvents();
+  }
+  delete view->widget();
+  state.SetComplexityN(record_count(model));
+}
+
+void BM_Scene3DDrawing(benchmark::State& state) { draw_3d(state, true); }
+void BM_Scene3DDrawingBoxesOnly(benchmark::State& state) { draw_3d(state, false); }
+
+// Stands in for the 3D view where only the rest of the refresh is timed.
+class NoView : public QWidget, public Scene3DView {
+ public:
+  QWidget* widget() override { return this; }
+  QString component_name() const override { return QStringLiteral("none"); }
+  void show_scene(const Scene3D&) override {}
+};
+
+class SilentDialogs : public corvalen::Dialogs {
+ public:
+  void message(QWidget*, corvalen::MessageKind, const QString&, const QString&, Qt::TextFormat) override {}
+  QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+void refresh_window(benchmark::State& state, Scene3DViewFactory make_view) {
+  SilentDialogs silent;
+  corvalen::set_dialogs(&silent);
+  const int n = static_cast<int>(state.range(0));
+  {
+    SlabVisualizer window(std::move(make_view));
+    const GeometryInputs in = grid_inputs(n);
+    window.findChild<QLineEdit*>("spans_x")->setText(in.spans_x);
+    window.findChild<QLineEdit*>("spans_y")->setText(in.spans_y);
+    window.findChild<QLineEdit*>("lengths_x")->setText(in.lengths_x);
+    window.findChild<QLineEdit*>("lengths_y")->setText(in.lengths_y);
+    window.findChild<QCheckBox*>("auto_columns")->setChecked(true);
+    window.findChild<QCheckBox*>("auto_beams")->setChecked(true);
+    for (int i = 1; i < n; ++i)
+      for (int j = 1; j < n; ++j) window.model().records().add_capital({0, {}, 5.0 * i, 4.0 * j, 1, 1, 1, 1, 0.3});
+    Overlays& o = window.model().view().overlays;
+    o.punch_areas = o.trib_areas = o.loads = true;
+    window.resize(1366, 768);
+    window.show();
+    window.update_visualization();
+    for (const AreaRecord& a : window.model().areas()) o.selected_trib_grids << a.label;
+    for (auto _ : state) {
+      window.update_visualization();
+      state.PauseTiming();
+      QApplication::processEvents();  // polish and paint, as the event loop does after a refresh
+      state.ResumeTiming();
+    }
+    state.SetComplexityN(record_count(window.model().state()));
+  }
+  corvalen::set_dialogs(nullptr);
+}
+
+// The whole refresh but the VTK drawing (the 3D description is still built).
+void BM_UpdateVisualizationWithout3DView(benchmark::State& state) {
+  refresh_window(state, [](QWidget* parent) {
+    auto* view = new NoView;
+    view->setParent(parent);
+    return view;
+  });
+}
+
+void BM_UpdateVisualization(benchmark::State& state) {
+  if (!has_display()) {
+    state.SkipWithError("needs OpenGL: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+    return;
+  }
+  refresh_window(state, make_vtk_scene_view);
+}
+
+#define MODELLER_GRIDS Arg(3)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+
+BENCHMARK(BM_ModelBuilder)->MODELLER_GRIDS;
+BENCHMARK(BM_ColumnAreas)->MODELLER_GRIDS;
+BENCHMARK(BM_PlanSceneDescription)->MODELLER_GRIDS;
+BENCHMARK(BM_PlanSceneDrawing)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DDescription)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DDrawing)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DDrawingBoxesOnly)->MODELLER_GRIDS;
+BENCHMARK(BM_UpdateVisualizationWithout3DView)->MODELLER_GRIDS;
+BENCHMARK(BM_UpdateVisualization)->MODELLER_GRIDS;
+
+}  // namespace
