@@ -84,7 +84,9 @@ TEST(ScrollAreaAccessibility, ViewsAndEditorsKeepTheirOwnInterfaces) {
 using LauncherScrollAccessibility = LauncherTest;
 
 TEST_F(LauncherScrollAccessibility, TheMenuPageAreaAnswersAnAskPastItsBar) {
-  prepare_launcher_application(*qApp);
+  menu.reset();
+  prepare_launcher_application(*qApp);  // as at start-up: before the menu is built
+  menu = std::make_unique<MainMenu>();
   menu->showNormal();
   menu->resize(1280, 600);
   press_card(*menu, "Beam");  // seven cards and the navigation row: taller than the window
