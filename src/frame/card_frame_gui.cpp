@@ -1,6 +1,7 @@
 #include "frame/card_frame_gui.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -8,13 +9,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frame/fitted_columns_gui.h"
 #include "frame/results_table_gui.h"
 #include "frame/screen_fit_gui.h"
+#include "frame/text_direction_gui.h"
 
 namespace corvalen {
 
@@ -85,6 +89,12 @@ QString table_style(const CardTable& spec) {
              "QHeaderView::section { background-color: %1; color: #FFFFFF; font-weight: bold; padding: 8px; "
              "border: none; }")
       .arg(spec.header_color);
+}
+
+// A button's or a tab's text as written: an "&" is no mnemonic.
+QString as_written(const QString& text) {
+  QString shown = text;
+  return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 QWidget* styled(QWidget* widget, const char* name) {
@@ -240,6 +250,9 @@ QWidget* CardFrame::build_card_column(QWidget* parent) {
   stack->addStretch();
   set_buttons(calculate, export_button);
   scroll->setWidget(holder);
+  // The column never gets narrower than its buttons' texts and its fields; it scrolls up and down.
+  scroll->setMinimumWidth(holder->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+                          2 * scroll->frameWidth());
   return scroll;
 }
 
@@ -264,6 +277,8 @@ CardFrame::Built CardFrame::build_card(const Card& spec, QWidget* parent) {
     if (input->is_field()) {
       auto* edit = new QLineEdit(input->default_text, widget);
       edit->setObjectName(key);
+      // A typed number reads left to right in either language.
+      edit->setLayoutDirection(Qt::LeftToRight);
       add_entry(key, label, edit);
       grid->addWidget(edit, row, 1);
     } else {
@@ -303,8 +318,10 @@ QPushButton* CardFrame::make_button(const QString& key, QWidget* parent) {
 
 QTableWidget* CardFrame::make_table(const CardTable& spec, int columns, QWidget* parent) {
   auto* table = new QTableWidget(0, columns, parent);
+  read_texts_in_their_direction(table);
   table->setStyleSheet(table_style(spec));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  if (spec.columns_fit_contents) table->viewport()->installEventFilter(this);
   return table;
 }
 
@@ -325,11 +342,12 @@ void CardFrame::change_language(int index) {
 
 void CardFrame::update_ui_texts() {
   setWindowTitle(text(QStringLiteral("window_title")));
-  tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
-  for (int i = 0; i < static_cast<int>(tabs_.size()); ++i) tab_widget_->setTabText(i + 1, text(tabs_[i].title_key));
-  calculate_button()->setText(text(QStringLiteral("calculate_button")));
-  for (const ViewSpec& view : road().views()) view_button(view.key)->setText(text(view.key));
-  export_button()->setText(text(QStringLiteral("export_button")));
+  tab_widget_->setTabText(0, as_written(text(QStringLiteral("tab_inputs"))));
+  for (int i = 0; i < static_cast<int>(tabs_.size()); ++i)
+    tab_widget_->setTabText(i + 1, as_written(text(tabs_[i].title_key)));
+  calculate_button()->setText(as_written(text(QStringLiteral("calculate_button"))));
+  for (const ViewSpec& view : road().views()) view_button(view.key)->setText(as_written(text(view.key)));
+  export_button()->setText(as_written(text(QStringLiteral("export_button"))));
   results_label_->setText(text(QStringLiteral("results_label")));
   language_label_->setText(text(QStringLiteral("language_label")));
   {
@@ -368,7 +386,7 @@ void CardFrame::refill_options() {
 void CardFrame::relabel_tables() {
   auto headers = [this](QTableWidget* table, const CardTable& spec) {
     table->setHorizontalHeaderLabels(text_list(spec.headers_key));
-    if (spec.headers_fit_contents) table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (spec.columns_fit_contents) fit_columns_to_width(*table);
   };
   if (layout_.results.refill_on_language_switch && road().has_kept()) {
     show_rows(results_table(), road().table(language()).data);
@@ -384,11 +402,20 @@ void CardFrame::relabel_tables() {
 void CardFrame::fill_tab(const Tab& tab) {
   show_rows(tab.table, tab.spec.rows ? tab.spec.rows(road(), language()).data : std::vector<QStringList>{});
   if (tab.spec.after_fill) tab.spec.after_fill(*tab.table);
+  if (tab.spec.columns_fit_contents) fit_columns_to_width(*tab.table);
 }
 
 void CardFrame::results_shown() {
   if (layout_.results.after_fill) layout_.results.after_fill(*results_table());
+  if (layout_.results.columns_fit_contents) fit_columns_to_width(*results_table());
   for (const Tab& tab : tabs_) fill_tab(tab);
+}
+
+bool CardFrame::eventFilter(QObject* watched, QEvent* event) {
+  // A table's room changes with its window, its row numbers and its scroll bars.
+  if (event->type() == QEvent::Resize)
+    if (auto* table = qobject_cast<QTableWidget*>(watched->parent())) fit_columns_to_width(*table);
+  return CalculatorFrame::eventFilter(watched, event);
 }
 
 void CardFrame::set_direction() {

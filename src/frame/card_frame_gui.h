@@ -88,8 +88,9 @@ struct CardTable {
   // Rows again in the new language after a switch (descriptions that follow the language); else
   // only the headers are relabelled and the rows, which hold numbers, stay as they are.
   bool refill_on_language_switch = false;
-  // Header sections sized to their contents by every relabelling.
-  bool headers_fit_contents = true;
+  // Columns sized to their contents after every filling, relabelling and resize; where the table
+  // is too narrow for its headers on one line, they wrap so that every column shows.
+  bool columns_fit_contents = true;
   // The cells of a further tab's table from the kept payload; the input tab's table takes the
   // calculator's own `table`.
   std::function<ResultsTableData(const CalculationRoad&, Language)> rows;
@@ -187,6 +188,7 @@ class CardFrame : public CalculatorFrame {
   void relabel_tables();
   void fill_tab(const Tab& tab);
   void set_direction();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   CardLayout layout_;
   QLabel* language_label_ = nullptr;

@@ -148,11 +148,11 @@ CardLayout window_layout() {
                {"strand_section_button", {"#EC4899", "#DB2777"}}, {"export_button", {"#4B5563", "#374151"}}};
   l.results.header_color = QStringLiteral("#3B82F6");
   l.results.refill_on_language_switch = true;  // the descriptions follow the language
-  l.results.headers_fit_contents = false;
+  l.results.columns_fit_contents = false;
   l.results.after_fill = [](QTableWidget& table) { table.resizeColumnToContents(0); };
   CardTable stations;
   stations.headers_key = QStringLiteral("station_headers");
-  stations.headers_fit_contents = false;
+  stations.columns_fit_contents = false;
   stations.rows = payload_table<KeptAnalysis>([](const KeptAnalysis& kept, Language) {
     ResultsTableData t;
     t.headers = station_headers();
