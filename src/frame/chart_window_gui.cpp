@@ -10,7 +10,7 @@ namespace corvalen {
 
 ChartWindow::ChartWindow(QWidget* owner, Language language, const QString& title_fa,
                          const QString& title_en, QRect geometry, plot::Figure size)
-    : QDialog(owner), language_(language), size_(std::move(size)) {
+    : QDialog(owner), language_(language), requested_(geometry), size_(std::move(size)) {
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose, true);
   setWindowTitle(language == Language::en ? title_en : title_fa);

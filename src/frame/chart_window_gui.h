@@ -35,6 +35,8 @@ class ChartWindow : public QDialog {
               QRect geometry, plot::Figure size);
 
   Language language() const { return language_; }
+  // The geometry the window asked for (it may have been fitted to a smaller screen).
+  QRect requested_geometry() const { return requested_; }
   plot::FigureCanvas* canvas() const { return canvas_; }
   plot::NavigationToolbar* toolbar() const { return toolbar_; }
   // The window's vertical layout (bar, then canvas), for members with rows of their own.
@@ -49,6 +51,7 @@ class ChartWindow : public QDialog {
 
  private:
   Language language_;
+  QRect requested_;
   plot::Figure size_;
   QVBoxLayout* content_;
   plot::FigureCanvas* canvas_;
