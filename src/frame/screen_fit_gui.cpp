@@ -7,20 +7,26 @@
 
 namespace corvalen {
 
-QRect fitted_geometry(const QRect& wanted, const QRect& available) {
-  const QRect room = available.adjusted(kFrameAllowance, kTitleBarAllowance, -kFrameAllowance, -kFrameAllowance);
-  if (room.width() <= 0 || room.height() <= 0 || available.contains(wanted)) return wanted;
-  const int width = std::min(wanted.width(), room.width());
-  const int height = std::min(wanted.height(), room.height());
-  const int left = std::clamp(wanted.left(), room.left(), room.right() + 1 - width);
-  const int top = std::clamp(wanted.top(), room.top(), room.bottom() + 1 - height);
-  return QRect(left, top, width, height);
+QRect fitted_geometry(const QRect& wanted, const QRect& available, const QMargins& frame) {
+  const QRect room = available.marginsRemoved(frame);
+  if (room.isEmpty()) return wanted;
+  QRect out(wanted.topLeft(), wanted.size().boundedTo(room.size()));
+  if (out.right() > room.right()) out.moveRight(room.right());
+  if (out.bottom() > room.bottom()) out.moveBottom(room.bottom());
+  if (out.left() < room.left()) out.moveLeft(room.left());
+  if (out.top() < room.top()) out.moveTop(room.top());
+  return out;
+}
+
+QRect available_geometry(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget())
+    if (w->isVisible() && w->screen()) return w->screen()->availableGeometry();
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  return primary ? primary->availableGeometry() : QRect();
 }
 
 void set_fitted_geometry(QWidget* window, const QRect& wanted) {
-  const QScreen* screen = QGuiApplication::screenAt(wanted.center());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  window->setGeometry(screen ? fitted_geometry(wanted, screen->availableGeometry()) : wanted);
+  window->setGeometry(fitted_geometry(wanted, available_geometry(window)));
 }
 
 }  // namespace corvalen

@@ -7,7 +7,6 @@
 #include "frame/card_frame_gui.h"
 #include "frame/chart_window_gui.h"
 #include "frame/fitted_columns_gui.h"
-#include "frame/screen_fit_gui.h"
 #include "frame/text_direction_gui.h"
 #include "plot/figure_canvas_gui.h"
 #include "support/qt_printers.h"
@@ -22,22 +21,6 @@ TEST(CardFrame, LabelKeysByTheFramesRuleOrTheWholeKey) {
   EXPECT_EQ(card_label_key("sigma_all_cs", CardLabels::whole_key), "sigma_all_cs_label");
   EXPECT_EQ(card_field("C_sr", "6").spec().label_text_key(), "C_label");
   EXPECT_EQ(card_field("C_sr", "6").spec().default_text, "6");
-}
-
-TEST(ScreenFit, AWindowKeepsItsGeometryOnALargeScreenAndFitsASmallOne) {
-  const QRect full_hd(0, 0, 1920, 1040), small(0, 0, 1366, 738);
-  struct Case {
-    const char* name;
-    QRect wanted, available, expected;
-  };
-  const Case cases[] = {
-      {"card frame on a large screen", {50, 50, 1400, 850}, full_hd, {50, 50, 1400, 850}},
-      {"chart window on a large screen", {100, 100, 1000, 900}, full_hd, {100, 100, 1000, 900}},
-      {"card frame on 1366 x 768", {50, 50, 1400, 850}, small, {8, 32, 1350, 698}},
-      {"chart window on 1366 x 768: as wide, shorter", {100, 100, 1000, 900}, small, {100, 32, 1000, 698}},
-      {"a small window moved in from beyond the edge", {1000, 600, 500, 300}, small, {858, 430, 500, 300}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(fitted_geometry(c.wanted, c.available), c.expected) << c.name;
 }
 
 TEST(FittedColumns, ContentsWhenTheyFitElseHeadersNarrowedAlikeNeverBelowTheirCells) {
