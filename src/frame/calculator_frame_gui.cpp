@@ -89,6 +89,17 @@ void CalculatorFrame::apply_visibility() {
   }
 }
 
+void CalculatorFrame::fill_options() {
+  refilling_options = true;
+  for (const auto& [key, combo] : options_) {
+    const int chosen = combo->currentIndex();
+    combo->clear();
+    combo->addItems(text_list(key + QStringLiteral("_combo")));
+    combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
+  }
+  refilling_options = false;
+}
+
 void CalculatorFrame::update_calculate_button() {
   if (!calculate_button_) return;
   const GateState gate = road_.gate(raw_inputs());

@@ -94,6 +94,9 @@ class CalculatorFrame : public QMainWindow {
   // After a success has been kept and its table shown: a layout shows what else it holds.
   virtual void results_shown() {}
   void message(MessageKind kind, const QString& title_key, const QString& text);
+  // Fills every option list with its items in the current language, keeping the chosen item: a
+  // language switch never changes the user's choice.
+  void fill_options();
   // While a layout refills its option lists, their changes are not the user's.
   bool refilling_options = false;
 

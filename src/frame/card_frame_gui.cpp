@@ -364,23 +364,11 @@ void CardFrame::update_ui_texts() {
     row_label->setText(road().own_texts().contains(language(), key) ? text(key) : input.key);
   }
   for (const auto& [title_key, built] : cards_) built.title->setText(text(title_key));
-  refill_options();
+  fill_options();
   apply_visibility();
   relabel_tables();
   set_direction();
   update_calculate_button();
-}
-
-void CardFrame::refill_options() {
-  // The user's choices stay through a switch; only their texts change.
-  refilling_options = true;
-  for (const auto& [key, combo] : options()) {
-    const int chosen = combo->currentIndex();
-    combo->clear();
-    combo->addItems(text_list(key + QStringLiteral("_combo")));
-    combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
-  }
-  refilling_options = false;
 }
 
 void CardFrame::relabel_tables() {

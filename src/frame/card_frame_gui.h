@@ -184,7 +184,6 @@ class CardFrame : public CalculatorFrame {
   QWidget* build_results_panel(QWidget* parent);
   QPushButton* make_button(const QString& key, QWidget* parent);
   QTableWidget* make_table(const CardTable& spec, int columns, QWidget* parent);
-  void refill_options();
   void relabel_tables();
   void fill_tab(const Tab& tab);
   void set_direction();

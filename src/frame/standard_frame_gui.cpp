@@ -224,18 +224,6 @@ void StandardFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
   grid->setRowStretch(rows, 1);
 }
 
-void StandardFrame::fill_options() {
-  // A language switch never changes the user's choice.
-  refilling_options = true;
-  for (const auto& [key, combo] : options()) {
-    const int chosen = combo->currentIndex();
-    combo->clear();
-    combo->addItems(text_list(key + QStringLiteral("_combo")));
-    combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
-  }
-  refilling_options = false;
-}
-
 void StandardFrame::relabel() {
   setWindowTitle(text(QStringLiteral("window_title")));
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
