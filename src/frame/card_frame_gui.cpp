@@ -186,7 +186,7 @@ QWidget* CardFrame::build_language_row(QWidget* parent) {
   grid->setContentsMargins(0, 0, 0, 0);
   language_label_ = new QLabel(row);
   language_label_->setObjectName(QStringLiteral("language_label"));
-  auto* combo = new QComboBox(row);
+  auto* combo = new DirectedComboBox(row);
   combo->setObjectName(QStringLiteral("language_combo"));
   combo->addItems(text_list(QStringLiteral("language_combo")));
   language_label_->setBuddy(combo);
@@ -250,9 +250,8 @@ QWidget* CardFrame::build_card_column(QWidget* parent) {
   stack->addStretch();
   set_buttons(calculate, export_button);
   scroll->setWidget(holder);
-  // The column never gets narrower than its buttons' texts and its fields; it scrolls up and down.
-  scroll->setMinimumWidth(holder->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
-                          2 * scroll->frameWidth());
+  card_column_ = scroll;
+  card_stack_ = column;
   return scroll;
 }
 
@@ -282,7 +281,7 @@ CardFrame::Built CardFrame::build_card(const Card& spec, QWidget* parent) {
       add_entry(key, label, edit);
       grid->addWidget(edit, row, 1);
     } else {
-      auto* combo = new QComboBox(widget);
+      auto* combo = new DirectedComboBox(widget);
       combo->setObjectName(key + QStringLiteral("_combo"));
       add_option(key, label, combo);
       grid->addWidget(combo, row, 1);
@@ -368,6 +367,7 @@ void CardFrame::update_ui_texts() {
   apply_visibility();
   relabel_tables();
   set_direction();
+  keep_card_column_whole();
   update_calculate_button();
 }
 
@@ -385,6 +385,17 @@ void CardFrame::relabel_tables() {
     if (tab.spec.refill_on_language_switch && road().has_kept()) fill_tab(tab);
     headers(tab.table, tab.spec);
   }
+}
+
+void CardFrame::keep_card_column_whole() {
+  // The column never gets narrower than its buttons' texts and its fields in their style; it
+  // scrolls up and down.
+  // Measured on the widget whose layout holds the cards and buttons (the layouts around it take
+  // new texts in only through posted layout requests).
+  card_stack_->ensurePolished();
+  card_column_->setMinimumWidth(card_stack_->minimumSizeHint().width() +
+                                card_column_->verticalScrollBar()->sizeHint().width() +
+                                2 * card_column_->frameWidth());
 }
 
 void CardFrame::fill_tab(const Tab& tab) {

@@ -28,6 +28,7 @@
 
 class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -187,12 +188,15 @@ class CardFrame : public CalculatorFrame {
   void relabel_tables();
   void fill_tab(const Tab& tab);
   void set_direction();
+  void keep_card_column_whole();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   CardLayout layout_;
   QLabel* language_label_ = nullptr;
   QTabWidget* tab_widget_ = nullptr;
   QLabel* results_label_ = nullptr;
+  QScrollArea* card_column_ = nullptr;
+  QWidget* card_stack_ = nullptr;
   std::map<QString, Built> cards_;
   std::vector<Tab> tabs_;
 };

@@ -1,6 +1,7 @@
 #include "frame/text_direction_gui.h"
 
 #include <QPainter>
+#include <QStylePainter>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -27,6 +28,19 @@ void DirectedHeaderView::paintSection(QPainter* painter, const QRect& rect, int 
   painter->setLayoutDirection(has_right_to_left_letters(text) ? Qt::RightToLeft : Qt::LeftToRight);
   QHeaderView::paintSection(painter, rect, logical_index);
   painter->restore();
+}
+
+void DirectedComboBox::paintEvent(QPaintEvent*) {
+  // As QComboBox paints itself, with the painter in the box's own direction.
+  QStylePainter painter(this);
+  painter.setLayoutDirection(layoutDirection());
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (currentIndex() < 0)
+    option.palette.setBrush(QPalette::ButtonText, option.palette.brush(QPalette::ButtonText).color().lighter());
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void read_texts_in_their_direction(QTableWidget* table) {

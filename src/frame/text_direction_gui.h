@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -31,6 +32,17 @@ class DirectedHeaderView : public QHeaderView {
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override;
+};
+
+// An option list whose chosen item is drawn at the leading edge of its own direction, not of the
+// application's (an English window under the right-to-left application starts its text at the left).
+class DirectedComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // Both on a table.

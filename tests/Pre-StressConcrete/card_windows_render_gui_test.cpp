@@ -57,6 +57,23 @@ void render(CardFrame& w, const QString& folder, const QString& name) {
 
 }  // namespace
 
+// A laptop screen less a panel and a title bar holds every card window in both languages: its
+// columns scroll up and down, its minimum never asks for more.
+TEST(CardWindows, TheirMinimumFitsA1366By768Screen) {
+  const QSize room(1366 - 8, 768 - 40 - 32);
+  std::unique_ptr<CardFrame> windows[] = {std::make_unique<RambergOsgood::MainWindow>(),
+                                          std::make_unique<StrandRelaxationCalculator::CreepRelaxationApp>(),
+                                          std::make_unique<StressBeamBridge::PrestressedBeamApp>()};
+  for (auto& w : windows) {
+    for (const char* item : {"English", "فارسی"}) {
+      w->language_combo()->setCurrentIndex(w->language_combo()->findText(QString::fromUtf8(item)));
+      const QSize minimum = w->minimumSizeHint();
+      EXPECT_LE(minimum.width(), room.width()) << w->windowTitle().toStdString();
+      EXPECT_LE(minimum.height(), room.height()) << w->windowTitle().toStdString();
+    }
+  }
+}
+
 TEST(CardWindowsRender, WorkedExamplesToPng) {
   const QString folder = corvalen::testing::render_folder();
   if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;

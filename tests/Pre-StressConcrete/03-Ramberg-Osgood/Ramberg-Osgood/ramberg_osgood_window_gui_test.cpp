@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 #include "Pre-StressConcrete/03-Ramberg-Osgood/Ramberg-Osgood/ramberg_osgood.h"
@@ -129,6 +130,21 @@ TEST_F(RambergOsgoodWindow, CalculateIsNeverGatedAndAFailureLeavesTheLastSuccess
     EXPECT_DOUBLE_EQ(w.kept_payload<RambergOsgood::Curves>()->fpu, 1860.0) << c.name;
     type_field(w, c.key, before);
   }
+}
+
+// A negative B under a fractional power has no real stress: no cell and no chart point shows one.
+TEST_F(RambergOsgoodWindow, AStressThatIsNoNumberFailsTheCalculation) {
+  calculate();
+  const std::vector<QStringList> shown = table_rows(w.results_table());
+  type_field(w, "B_lr", "-118");
+  type_field(w, "C_lr", "2.5");
+  calculate();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "Error");
+  EXPECT_EQ(dialogs.messages[0].text, "math domain error");
+  EXPECT_EQ(table_rows(w.results_table()), shown);
+  w.view_button("plot_button")->click();
+  for (double y : open_charts(w).at(0)->canvas()->figure().axes[0].all<plot::Line>()[0]->y) EXPECT_TRUE(std::isfinite(y));
 }
 
 TEST_F(RambergOsgoodWindow, AFailureBeforeAnySuccessOpensNothing) {
