@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <benchmark/benchmark.h>
@@ -87,5 +88,16 @@ void BM_GirderWindowCalculate(benchmark::State& state) {
   if (!dialogs.messages.empty()) state.SkipWithError("the calculation reported a message");
 }
 BENCHMARK(BM_GirderWindowCalculate)->Unit(benchmark::kMicrosecond);
+
+// Calculate through the window for a study of 40 years and of the 10000-year limit: one row a
+// year in the table, its columns fitted.
+void BM_StrandRelaxationWindowCalculate(benchmark::State& state) {
+  corvalen::testing::RecordingDialogs dialogs;
+  StrandRelaxationCalculator::CreepRelaxationApp w;
+  w.entry(QStringLiteral("duration"))->setText(QString::number(state.range(0)));
+  for (auto _ : state) w.calculate_button_pushed();
+  if (!dialogs.messages.empty()) state.SkipWithError("the calculation reported a message");
+}
+BENCHMARK(BM_StrandRelaxationWindowCalculate)->Arg(40)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

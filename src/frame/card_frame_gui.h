@@ -100,8 +100,7 @@ struct CardTable {
   QString style;  // a style sheet of its own; empty: the frame's
 };
 
-// A further tab holding one table of the kept payload, built by calculator `rows` functions made
-// with payload_table().
+// A further tab holding one table of the kept payload (its `rows` made with payload_table()).
 struct CardTab {
   QString title_key;
   CardTable table;
@@ -122,7 +121,7 @@ std::function<ResultsTableData(const CalculationRoad&, Language)> payload_table(
 enum class CardColumn { styled_scroll_area, panel };
 
 struct CardLayout {
-  QRect geometry{50, 50, 1400, 850};
+  QRect geometry{50, 50, 1400, 850};   // asked for; fitted to a smaller screen
   std::vector<Card> cards;
   CardColumn column = CardColumn::styled_scroll_area;
   int panel_margins = 15;              // the panel's margins (CardColumn::panel)
