@@ -104,6 +104,8 @@ class CalculatorFrame : public QMainWindow {
   // Runs the road once more on the inputs as they stand (a language switch's recalculation).
   void recalculate() { run(true); }
   bool calculate_pressed() const { return pressed_; }
+  // After a success has been kept and its table shown: a layout shows what else it holds.
+  virtual void results_shown() {}
   void message(MessageKind kind, const QString& title_key, const QString& text);
   // Refills every option list in the current language; a language switch never changes the
   // user's choice.
