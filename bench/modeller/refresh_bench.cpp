@@ -41,7 +41,7 @@ ModelState frame_model(int n) {
   state.areas = calculate_areas(attach_capitals(state.records.columns, state.records.capitals), state.grid, AreaInputs{});
   Overlays& o = state.view.overlays;
   o.punch_areas = o.trib_areas = o.loads = true;
-  for (const AreaRecord& a : state.areas) o.selected_trib_grids << a.label;
+  for (const AreaRecord& a : state.areas) o.selected_trib_grids.insert(a.column_id);
   return state;
 }
 
@@ -125,6 +125,9 @@ class NoView : public QWidget, public Scene3DView {
   QWidget* widget() override { return this; }
   QString component_name() const override { return QStringLiteral("none"); }
   void show_scene(const Scene3D&) override {}
+  void enable_point_picking(std::function<void(const Point3&)>, const QString&, double) override {}
+  void show_transient_message(const SceneText&) override {}
+  void remove_transient_message() override {}
 };
 
 class SilentDialogs : public corvalen::Dialogs {
@@ -153,7 +156,7 @@ void refresh_window(benchmark::State& state, Scene3DViewFactory make_view) {
     window.resize(1366, 768);
     window.show();
     window.update_visualization();
-    for (const AreaRecord& a : window.model().areas()) o.selected_trib_grids << a.label;
+    for (const AreaRecord& a : window.model().areas()) o.selected_trib_grids.insert(a.column_id);
     for (auto _ : state) {
       window.update_visualization();
       state.PauseTiming();

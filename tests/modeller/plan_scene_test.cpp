@@ -91,8 +91,8 @@ TEST(PlanScene, RecordsInDrawingOrderWithTheirColours) {
   ModelState state = built_state(GeometryInputs{}, records, true);
   state.view.overlays.punch_areas = state.view.overlays.trib_areas = state.view.overlays.control_areas = true;
   state.view.overlays.loads = true;
-  state.view.overlays.selected_trib_grids = QStringList{"C2-B"};
-  state.view.overlays.selected_control_grids = QStringList{"C1-A"};
+  state.view.overlays.selected_trib_grids = {state.records.columns[1].id};
+  state.view.overlays.selected_control_grids = {state.records.columns[0].id};
   const PlanScene scene = build_plan_scene(state);
 
   // Later items lie on top of earlier ones.
@@ -110,6 +110,7 @@ TEST(PlanScene, RecordsInDrawingOrderWithTheirColours) {
   EXPECT_EQ(columns[0]->fill, QColor(0, 255, 0, 100));
   EXPECT_EQ(columns[1]->pen.color, QColor(255, 0, 0)) << "the later column, under the slab, is drawn on top";
   EXPECT_EQ(columns[1]->record, 1);
+  EXPECT_EQ(columns[1]->id, state.records.columns[1].id) << "each shape names its own record";
   EXPECT_EQ(texts(of_kind(scene, PlanItemKind::column_label)), (QStringList{"C1-A", "C2-B"}));
 
   const auto capitals = of_kind(scene, PlanItemKind::capital);
@@ -147,7 +148,7 @@ TEST(PlanScene, LoadsOfTheInteriorColumn) {
   ModelState state = default_with_columns();
   state.view.overlays.loads = true;
   EXPECT_TRUE(of_kind(build_plan_scene(state), PlanItemKind::load_text).empty()) << "no tributary selection, no loads";
-  state.view.overlays.selected_trib_grids = QStringList{"C5-B"};
+  state.view.overlays.selected_trib_grids = {state.records.columns[4].id};
   const PlanScene scene = build_plan_scene(state);
   const auto loads = of_kind(scene, PlanItemKind::load_text);
   ASSERT_EQ(loads.size(), 1u);

@@ -112,8 +112,8 @@ TEST(Scene3D, OverlayPlatesJustUnderTheTopFace) {
   ModelState state = sample_model();
   Overlays& o = state.view.overlays;
   o.punch_areas = o.trib_areas = o.control_areas = o.loads = true;
-  o.selected_trib_grids = QStringList{"C2-B"};
-  o.selected_control_grids = QStringList{"C1-A", "C2-B"};
+  o.selected_trib_grids = {state.records.columns[1].id};
+  o.selected_control_grids = {state.records.columns[0].id, state.records.columns[1].id};
   const Scene3D scene = build_scene3d(state);
 
   const auto punch = boxes(scene, BoxKind::punch_area);

@@ -198,7 +198,7 @@ TEST(SlabVisualizer, SelectedColumnsShowTheirTributaryAreasAndLoads) {
   ASSERT_EQ(answer.offered.size(), 12);
   EXPECT_EQ(answer.offered.front(), "C1-B");
   EXPECT_EQ(m.button("show_trib_areas")->text(), "Hide Tributary Areas");
-  EXPECT_EQ(m.window.model().view().overlays.selected_trib_grids, QStringList{"C5-B"});
+  EXPECT_EQ(m.labels_of(m.window.model().view().overlays.selected_trib_grids), QStringList{"C5-B"});
   ASSERT_EQ(m.plan().trib_items.size(), 1);
   EXPECT_EQ(m.plan().trib_items[0]->boundingRect().center(), QPointF(250, 200));
   EXPECT_EQ(count_kind(m.last_scene(), BoxKind::trib_area), 1);
@@ -219,7 +219,7 @@ TEST(SlabVisualizer, SelectedColumnsShowTheirTributaryAreasAndLoads) {
     m.press("show_trib_areas");
   }
   EXPECT_EQ(m.button("show_trib_areas")->text(), "Show Tributary Areas");
-  EXPECT_EQ(m.window.model().view().overlays.selected_trib_grids, QStringList{"C5-B"});
+  EXPECT_EQ(m.labels_of(m.window.model().view().overlays.selected_trib_grids), QStringList{"C5-B"});
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -233,7 +233,7 @@ TEST(SlabVisualizer, ControlAreasHaveTheirOwnSelection) {
   m.press("show_control_areas");
   EXPECT_EQ(answer.title, "Select Grids for Punch Control Areas");
   EXPECT_EQ(m.button("show_control_areas")->text(), "Hide Punch Control Areas");
-  EXPECT_EQ(m.window.model().view().overlays.selected_control_grids, (QStringList{"C1-B", "C12-B"}));
+  EXPECT_EQ(m.labels_of(m.window.model().view().overlays.selected_control_grids), (QStringList{"C1-B", "C12-B"}));
   EXPECT_TRUE(m.window.model().view().overlays.selected_trib_grids.isEmpty());
   EXPECT_EQ(m.plan().control_items.size(), 2);
   EXPECT_EQ(count_kind(m.last_scene(), BoxKind::control_area), 2);

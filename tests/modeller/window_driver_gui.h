@@ -27,9 +27,20 @@ class RecordingSceneView : public QWidget, public Scene3DView {
     scenes.push_back(scene);
     if (on_show) on_show();
   }
+  void enable_point_picking(std::function<void(const Point3&)> callback, const QString& text, double size) override {
+    pick = std::move(callback);
+    instruction = text;
+    instruction_size = size;
+  }
+  void show_transient_message(const SceneText& text) override { transient = text; }
+  void remove_transient_message() override { transient.reset(); }
 
   std::vector<Scene3D> scenes;
   std::function<void()> on_show;
+  std::function<void(const Point3&)> pick;
+  QString instruction;
+  double instruction_size = 0;
+  std::optional<SceneText> transient;
 };
 
 // A window over a recording 3D view.
@@ -46,6 +57,13 @@ struct Modeller {
   void type(const char* name, const QString& text) { corvalen::testing::retype(field(name), text); }
   void press(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
   const Scene3D& last_scene() const { return view3d->scenes.back(); }
+  // The labels the selected columns bear now, in column order.
+  QStringList labels_of(const ColumnSelection& selection) {
+    QStringList labels;
+    for (const ColumnRecord& c : window.model().records().columns)
+      if (selection.contains(c.id)) labels << c.label;
+    return labels;
+  }
   InteractiveGraphicsView& plan() { return *window.plan_view(); }
 };
 
