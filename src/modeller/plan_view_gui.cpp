@@ -48,7 +48,9 @@ InteractiveGraphicsView::InteractiveGraphicsView(PlanEditor editor, QWidget* par
   scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
   setScene(scene_);
   setRenderHint(QPainter::Antialiasing);
+  // The highlight follows the cursor also with no button pressed.
   setMouseTracking(true);
+  viewport()->setMouseTracking(true);
   // Zooming keeps the point under the cursor by scrolling; the scene reaches far enough around
   // the grid for that, and the view is navigated by the wheel rather than by scroll bars.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

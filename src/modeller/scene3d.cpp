@@ -73,14 +73,18 @@ BoxBounds capital_box(const CapitalRecord& c) {
 
 double surface_load_arrow_step(const std::vector<SlabRecord>& slabs) {
   constexpr double cap = static_cast<double>(kMaxSurfaceLoadArrows);
-  double step = kSurfaceLoadArrowStep;
-  const double full = arrow_count(slabs, step);
-  if (!(full > cap)) return step;
-  // The count falls about as the square of the spacing; the ends of each side need a few more
-  // widenings, and a bounded number of them always gets below the cap for slabs of finite size.
-  step *= std::sqrt(full / cap);
-  for (int tries = 0; tries < 200 && arrow_count(slabs, step) > cap; ++tries) step *= 1.02;
-  return step;
+  double dense = kSurfaceLoadArrowStep;
+  const double full = arrow_count(slabs, dense);
+  if (!(full > cap)) return dense;
+  // The count falls with the spacing: the narrowest spacing that keeps to the cap, by bisection
+  // between one too dense and one sparse enough (a bounded search for slabs of any size).
+  double sparse = dense * std::sqrt(full / cap);
+  for (int k = 0; k < 64 && arrow_count(slabs, sparse) > cap; ++k) sparse *= 2;
+  for (int k = 0; k < 60; ++k) {
+    const double mid = (dense + sparse) / 2;
+    (arrow_count(slabs, mid) > cap ? dense : sparse) = mid;
+  }
+  return sparse;
 }
 
 std::vector<Point3> surface_load_arrow_starts(const SlabRecord& s, double thickness, double step) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -55,7 +56,13 @@ struct Modeller {
   QPushButton* button(const char* name) { return window.findChild<QPushButton*>(QLatin1String(name)); }
   QCheckBox* check(const char* name) { return window.findChild<QCheckBox*>(QLatin1String(name)); }
   void type(const char* name, const QString& text) { corvalen::testing::retype(field(name), text); }
-  void press(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+  // As a user would: scrolled into view first, where the input panel is taller than the window.
+  void press(const char* name) {
+    QPushButton* b = button(name);
+    for (QWidget* w = b->parentWidget(); w; w = w->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
   const Scene3D& last_scene() const { return view3d->scenes.back(); }
   // The labels the selected columns bear now, in column order.
   QStringList labels_of(const ColumnSelection& selection) {
