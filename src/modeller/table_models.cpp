@@ -125,12 +125,14 @@ void BeamTableModel::apply(int row, int column, double value) {
     m.h = value;
     return;
   }
-  const double shift = (m.b - value) / 2;
+  // The start moves by (old b - new b)/2, computed from the centre line: 3.8 + 0.2 - 0.15 gives
+  // 3.85 where 3.8 + 0.05 would round to 3.8499999999999996.
+  const auto recentred = [&](double start) { return (start + m.b / 2) - value / 2; };
   if (m.len_x < m.len_y) {
-    m.x_start += shift;
+    m.x_start = recentred(m.x_start);
     m.len_x = value;
   } else {
-    m.y_start += shift;
+    m.y_start = recentred(m.y_start);
     m.len_y = value;
   }
   m.b = value;
