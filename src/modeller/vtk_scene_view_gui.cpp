@@ -5,6 +5,7 @@
 #include <vtkSMPTools.h>
 
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QSurfaceFormat>
 #include <QVTKOpenGLNativeWidget.h>
 #include <algorithm>
@@ -262,14 +263,6 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView, pu
     instruction_text_ = instruction;
     place_edge_text(instruction_, instruction, font_size, Qt::white, true);
     renderer_->AddActor2D(instruction_);
-    vtkRenderWindowInteractor* interactor = window_->GetInteractor();
-    press_->SetClientData(this);
-    press_->SetCallback([](vtkObject*, unsigned long, void* self, void*) { static_cast<VtkSceneView*>(self)->pressed(); });
-    release_->SetClientData(this);
-    release_->SetCallback([](vtkObject*, unsigned long, void* self, void*) { static_cast<VtkSceneView*>(self)->released(); });
-    // Ahead of the camera style, which turns the view on a drag; neither stops the other.
-    interactor->AddObserver(vtkCommand::LeftButtonPressEvent, press_, 1.0f);
-    interactor->AddObserver(vtkCommand::LeftButtonReleaseEvent, release_, 1.0f);
   }
 
   void show_transient_message(const SceneText& text) override {
@@ -447,20 +440,29 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView, pu
     arrow_count_ += arrows.starts.size();
   }
 
-  void pressed() {
-    const int* at = window_->GetInteractor()->GetEventPosition();
-    press_at_ = {at[0], at[1]};
+  // A click (a press and release at one place) picks; a drag turns the camera. The mouse is read
+  // here, ahead of VTK's interactor, whose camera style holds the mouse while a button is down.
+  bool event(QEvent* e) override {
+    const bool handled = QVTKOpenGLNativeWidget::event(e);
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+      auto* mouse = static_cast<QMouseEvent*>(e);
+      if (mouse->button() == Qt::LeftButton) {
+        if (e->type() == QEvent::MouseButtonPress)
+          press_at_ = mouse->pos();
+        else
+          clicked(mouse->pos());
+      }
+    }
+    return handled;
   }
 
-  // A click (a press and release at one place) picks; the callback runs once VTK has finished with
-  // the event, since it may rebuild the whole scene.
-  void released() {
-    const int* at = window_->GetInteractor()->GetEventPosition();
-    if (!press_at_ || std::abs(at[0] - press_at_->x()) > kClickSlack || std::abs(at[1] - press_at_->y()) > kClickSlack)
-      return;
+  // The callback runs once this event is over, since it may rebuild the whole scene.
+  void clicked(QPoint at) {
+    const bool click = press_at_ && (at - *press_at_).manhattanLength() <= kClickSlack;
     press_at_.reset();
-    const std::optional<Point3> picked = pick_display(at[0], at[1]);
-    if (!picked || !pick_callback_) return;
+    if (!click || !pick_callback_) return;
+    const std::optional<Point3> picked = surface_point(at);
+    if (!picked) return;
     QMetaObject::invokeMethod(
         this, [this, point = *picked] { pick_callback_(point); }, Qt::QueuedConnection);
   }
@@ -494,8 +496,6 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView, pu
   QString instruction_text_;
 
   vtkNew<vtkCellPicker> picker_;
-  vtkNew<vtkCallbackCommand> press_;
-  vtkNew<vtkCallbackCommand> release_;
   std::optional<QPoint> press_at_;
   std::function<void(const Point3&)> pick_callback_;
 };
