@@ -1,6 +1,7 @@
 // The refresh of an n × n slab frame, phase by phase and whole: automatic columns and beams, a
 // capital at every interior intersection, punch sections, tributary areas and loads shown for
-// every column. Complexity is reported against the number of records.
+// every column (the 3D drawings also the surface loads). Complexity is reported against the number
+// of records. One pick in the drawn 3D scene.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/dialogs_gui.h"
+#include "modeller/label_atlas.h"
+#include "modeller/pick_target.h"
 #include "modeller/plan_scene.h"
 #include "modeller/plan_view_gui.h"
 #include "modeller/scene3d.h"
@@ -92,32 +95,124 @@ void BM_Scene3DDescription(benchmark::State& state) {
 
 bool has_display() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// Building the VTK actors and rendering one frame, with every label or with none.
-void draw_3d(benchmark::State& state, bool labels) {
-  if (!has_display()) {
-    state.SkipWithError("needs OpenGL: run under xvfb-run with QT_QPA_PLATFORM=xcb");
-    return;
-  }
+// Every label of the 3D scene (slabs, columns, beams, capitals, grid, loads and surface loads).
+void BM_LabelAtlas(benchmark::State& state) {
   ModelState model = frame_model(static_cast<int>(state.range(0)));
+  model.view.overlays.wd_wl = true;
+  const Scene3D scene = build_scene3d(model);
+  std::vector<LabelText> labels;
+  for (const SceneLabels& set : scene.labels)
+    for (const QString& text : set.texts) labels.push_back({text, Qt::black});
+  for (const SceneText& text : scene.texts) labels.push_back({text.text, text.color});
+  for (auto _ : state) benchmark::DoNotOptimize(build_label_atlas(labels, 12));
+  state.counters["labels"] = static_cast<double>(labels.size());
+  state.SetComplexityN(record_count(model));
+}
+
+// The whole 3D scene of the frame: boxes, every label, the overlays and the surface-load arrows.
+ModelState drawn_model(benchmark::State& state, bool labels) {
+  ModelState model = frame_model(static_cast<int>(state.range(0)));
+  model.view.overlays.wd_wl = true;
+  model.view.wd = 5;
+  model.view.wl = 2;
   if (!labels) {
     model.view.labels = {false, false, false, false, false};
     model.view.overlays.loads = false;
   }
-  const Scene3D scene = build_scene3d(model);
+  return model;
+}
+
+struct ShownView {
   Scene3DView* view = make_vtk_scene_view(nullptr);
-  view->widget()->resize(1000, 400);
-  view->widget()->show();
-  QApplication::processEvents();
-  for (auto _ : state) {
-    view->show_scene(scene);
+  ShownView() {
+    view->widget()->resize(1000, 400);
+    view->widget()->show();
     QApplication::processEvents();
   }
-  delete view->widget();
+  ~ShownView() { delete view->widget(); }
+};
+
+bool needs_display(benchmark::State& state) {
+  if (has_display()) return false;
+  state.SkipWithError("needs OpenGL: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+  return true;
+}
+
+// Building the VTK actors and rendering one frame of the same scene again: a refresh that keeps
+// what is drawn.
+void draw_3d(benchmark::State& state, bool labels) {
+  if (needs_display(state)) return;
+  const ModelState model = drawn_model(state, labels);
+  const Scene3D scene = build_scene3d(model);
+  ShownView shown;
+  for (auto _ : state) {
+    shown.view->show_scene(scene);
+    QApplication::processEvents();
+  }
   state.SetComplexityN(record_count(model));
 }
 
 void BM_Scene3DDrawing(benchmark::State& state) { draw_3d(state, true); }
 void BM_Scene3DDrawingBoxesOnly(benchmark::State& state) { draw_3d(state, false); }
+
+// A refresh after a deletion: every later label changes, one box fewer; the two scenes alternate.
+void BM_Scene3DDrawingAfterADeletion(benchmark::State& state) {
+  if (needs_display(state)) return;
+  ModelState model = drawn_model(state, true);
+  const Scene3D before = build_scene3d(model);
+  model.records.remove_beam(0);
+  const Scene3D after = build_scene3d(model);
+  ShownView shown;
+  bool flip = false;
+  for (auto _ : state) {
+    shown.view->show_scene((flip = !flip) ? after : before);
+    QApplication::processEvents();
+  }
+  state.SetComplexityN(record_count(model));
+}
+
+// The first drawing of the scene, into a view that has drawn nothing yet.
+void BM_Scene3DFirstDrawing(benchmark::State& state) {
+  if (needs_display(state)) return;
+  const ModelState model = drawn_model(state, true);
+  const Scene3D scene = build_scene3d(model);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto shown = std::make_unique<ShownView>();
+    state.ResumeTiming();
+    shown->view->show_scene(scene);
+    QApplication::processEvents();
+    state.PauseTiming();
+    shown.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(record_count(model));
+}
+
+// One pick: the surface point under a pixel of the drawn frame, and the record whose box holds it.
+void BM_Pick(benchmark::State& state) {
+  if (needs_display(state)) return;
+  const ModelState model = drawn_model(state, true);
+  ShownView shown;
+  shown.view->show_scene(build_scene3d(model));
+  QApplication::processEvents();
+  auto* probe = dynamic_cast<Scene3DProbe*>(shown.view);
+  const BeamRecord& beam = model.records.beams[model.records.beams.size() / 2];
+  const std::optional<QPoint> at = probe->widget_point(
+      {beam.x_start + beam.len_x / 2, beam.y_start + beam.len_y / 2, model.grid.thickness});
+  if (!at) {
+    state.SkipWithError("the beam is not in view");
+    return;
+  }
+  std::optional<PickTarget> target;
+  for (auto _ : state) {
+    const std::optional<Point3> point = probe->surface_point(*at);
+    if (point) target = find_pick_target(model.records, model.grid.thickness, *point);
+    benchmark::DoNotOptimize(target);
+  }
+  if (!target) state.SkipWithError("the pick found no record");
+  state.SetComplexityN(record_count(model));
+}
 
 // Stands in for the 3D view where only the rest of the refresh is timed.
 class NoView : public QWidget, public Scene3DView {
@@ -192,8 +287,12 @@ BENCHMARK(BM_ColumnAreas)->MODELLER_GRIDS;
 BENCHMARK(BM_PlanSceneDescription)->MODELLER_GRIDS;
 BENCHMARK(BM_PlanSceneDrawing)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDescription)->MODELLER_GRIDS;
+BENCHMARK(BM_LabelAtlas)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawing)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawingBoxesOnly)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DDrawingAfterADeletion)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DFirstDrawing)->MODELLER_GRIDS;
+BENCHMARK(BM_Pick)->Arg(3)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateVisualizationWithout3DView)->MODELLER_GRIDS;
 BENCHMARK(BM_UpdateVisualization)->MODELLER_GRIDS;
 
