@@ -39,14 +39,7 @@ double narrowed_start(double start, double span, double b, BeamAlignment alignme
 }
 
 BeamRecord beam(double x_start, double y_start, double len_x, double len_y, const BeamDims& dims) {
-  BeamRecord r;
-  r.x_start = x_start;
-  r.y_start = y_start;
-  r.len_x = len_x;
-  r.len_y = len_y;
-  r.b = dims.b;
-  r.h = dims.h;
-  return r;
+  return BeamRecord{0, {}, x_start, y_start, len_x, len_y, dims.b, dims.h};
 }
 
 }  // namespace
@@ -71,34 +64,24 @@ Snap snap_at(QPointF p, const std::vector<double>& x_positions, const std::vecto
 BeamClick beam_from_click(QPointF p, const std::vector<double>& xs, const std::vector<double>& ys,
                           const BeamDims& dims) {
   const Snap snap = snap_at(p, xs, ys);
+  const bool along_y = snap.x.near() && snap.x.distance < snap.y.distance;
   BeamClick click;
-  if (snap.x.near() && snap.x.distance < snap.y.distance) {
-    const int j = bay_start(ys, p.y() / kPlanScale);
-    if (j < 0) return click;
-    if (static_cast<std::size_t>(j) + 1 == ys.size()) {
-      click.kind = BeamClick::Kind::snap_error;
-      click.error = QStringLiteral("Cannot start a beam on the last Y grid line.");
-      return click;
-    }
-    const double y0 = ys[static_cast<std::size_t>(j)];
-    const double y1 = ys[static_cast<std::size_t>(j) + 1];
-    click.kind = BeamClick::Kind::beam;
-    click.beam = beam(aligned_start(snap.x.position, dims.b, dims.alignment), y0, dims.b, y1 - y0, dims);
+  if (!along_y && !snap.y.near()) return click;
+  // On the line it snapped to, over the bay of the other direction's lines the click lies in.
+  const std::vector<double>& bays = along_y ? ys : xs;
+  const int k = bay_start(bays, (along_y ? p.y() : p.x()) / kPlanScale);
+  if (k < 0) return click;
+  if (static_cast<std::size_t>(k) + 1 == bays.size()) {
+    click.kind = BeamClick::Kind::snap_error;
+    click.error = along_y ? QStringLiteral("Cannot start a beam on the last Y grid line.")
+                          : QStringLiteral("Cannot start a beam on the last X grid line.");
     return click;
   }
-  if (snap.y.near()) {
-    const int i = bay_start(xs, p.x() / kPlanScale);
-    if (i < 0) return click;
-    if (static_cast<std::size_t>(i) + 1 == xs.size()) {
-      click.kind = BeamClick::Kind::snap_error;
-      click.error = QStringLiteral("Cannot start a beam on the last X grid line.");
-      return click;
-    }
-    const double x0 = xs[static_cast<std::size_t>(i)];
-    const double x1 = xs[static_cast<std::size_t>(i) + 1];
-    click.kind = BeamClick::Kind::beam;
-    click.beam = beam(x0, aligned_start(snap.y.position, dims.b, dims.alignment), x1 - x0, dims.b, dims);
-  }
+  const double from = bays[static_cast<std::size_t>(k)];
+  const double length = bays[static_cast<std::size_t>(k) + 1] - from;
+  const double side = aligned_start((along_y ? snap.x : snap.y).position, dims.b, dims.alignment);
+  click.kind = BeamClick::Kind::beam;
+  click.beam = along_y ? beam(side, from, dims.b, length, dims) : beam(from, side, length, dims.b, dims);
   return click;
 }
 
@@ -137,15 +120,7 @@ std::optional<CapitalRecord> capital_from_click(QPointF p, const std::vector<dou
                                                 const CapitalDims& dims) {
   const Snap snap = snap_at(p, xs, ys);
   if (!snap.at_intersection()) return std::nullopt;
-  CapitalRecord c;
-  c.x = snap.x.position;
-  c.y = snap.y.position;
-  c.left = dims.left;
-  c.right = dims.right;
-  c.top = dims.top;
-  c.bottom = dims.bottom;
-  c.h = dims.h;
-  return c;
+  return CapitalRecord{0, {}, snap.x.position, snap.y.position, dims.left, dims.right, dims.bottom, dims.top, dims.h};
 }
 
 }  // namespace corvalen::modeller

@@ -533,8 +533,10 @@ void SlabVisualizer::pick_point_3d(const Point3& point) {
   show_transient(texts.deleted, css::green);
 }
 
+// A table is created on its first request, wired by `wire`, and rewritten on every later one;
+// then shown, or brought to the front.
 template <class Dialog>
-Dialog* SlabVisualizer::open_table(Dialog*& dialog) {
+void SlabVisualizer::open_table(Dialog*& dialog, const std::function<void(Dialog&)>& wire) {
   if (!dialog) {
     dialog = new Dialog(this, model_);
     Dialog* table = dialog;
@@ -542,6 +544,7 @@ Dialog* SlabVisualizer::open_table(Dialog*& dialog) {
       dialogs().message(table, MessageKind::warning, QStringLiteral("Invalid Input"),
                         QStringLiteral("Please enter a valid number."));
     };
+    if (wire) wire(*table);
   } else {
     dialog->update_table();
   }
@@ -551,44 +554,37 @@ Dialog* SlabVisualizer::open_table(Dialog*& dialog) {
     dialog->raise();
     dialog->activateWindow();
   }
-  return dialog;
 }
 
 void SlabVisualizer::show_beam_table() {
-  const bool created = !beam_table_dialog_;
-  open_table(beam_table_dialog_);
-  if (created) {
-    beam_table_dialog_->model()->edited = [this] {
+  open_table<BeamTableDialog>(beam_table_dialog_, [this](BeamTableDialog& table) {
+    table.model()->edited = [this] {
       update_beams_input();
       update_visualization();
     };
-  }
+  });
 }
 
 void SlabVisualizer::show_column_table() {
-  const bool created = !column_table_dialog_;
-  open_table(column_table_dialog_);
-  if (created) {
-    column_table_dialog_->model()->edited = [this] { update_visualization(); };
-    column_table_dialog_->delete_record = [this](RecordId id) { delete_column(id); };
-  }
+  open_table<ColumnTableDialog>(column_table_dialog_, [this](ColumnTableDialog& table) {
+    table.model()->edited = [this] { update_visualization(); };
+    table.delete_record = [this](RecordId id) { delete_column(id); };
+  });
 }
 
 void SlabVisualizer::show_capital_table() {
-  const bool created = !capital_table_dialog_;
-  open_table(capital_table_dialog_);
-  if (created) {
-    capital_table_dialog_->model()->edited = [this] { update_visualization(); };
-    capital_table_dialog_->delete_record = [this](RecordId id) { delete_capital(id); };
-  }
+  open_table<CapitalTableDialog>(capital_table_dialog_, [this](CapitalTableDialog& table) {
+    table.model()->edited = [this] { update_visualization(); };
+    table.delete_record = [this](RecordId id) { delete_capital(id); };
+  });
 }
 
-void SlabVisualizer::show_slab_table() { open_table(slab_table_dialog_); }
+void SlabVisualizer::show_slab_table() { open_table<SlabTableDialog>(slab_table_dialog_, {}); }
 
 void SlabVisualizer::show_areas_table() {
   if (model_.areas().empty()) calculate_areas_and_loads();
   areas_table_opened = true;
-  open_table(areas_table_dialog_);
+  open_table<AreasTableDialog>(areas_table_dialog_, {});
 }
 
 }  // namespace corvalen::modeller

@@ -131,7 +131,7 @@ class SlabVisualizer : public QMainWindow {
   void show_transient(const QString& text, const QColor& color);
   void rewrite(TableDialog* table);
   template <class Dialog>
-  Dialog* open_table(Dialog*& dialog);
+  void open_table(Dialog*& dialog, const std::function<void(Dialog&)>& wire);
 
   SlabModel model_;
   std::map<GeometryField, QLineEdit*> geometry_fields_;

@@ -94,19 +94,13 @@ void RecordTableModel::apply(int, int, double) {}
 // Beams.
 
 BeamTableModel::BeamTableModel(SlabModel& model, QObject* parent)
-    : RecordTableModel(model,
+    : ListTableModel(model, &ModelRecords::beams,
                        {QStringLiteral("Label"), QStringLiteral("Width (b)"), QStringLiteral("Height (h)"),
                         QStringLiteral("Length"), QStringLiteral("Type")},
                        parent) {}
 
-int BeamTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(model_.records().beams.size());
-}
-
-RecordId BeamTableModel::id_at(int row) const { return model_.records().beams.at(at(row)).id; }
-
 QString BeamTableModel::text(int row, int column) const {
-  const BeamRecord& m = model_.records().beams.at(at(row));
+  const BeamRecord& m = record(row);
   switch (column) {
     case label: return m.label;
     case width: return two(m.b);
@@ -120,7 +114,7 @@ bool BeamTableModel::editable(int column) const { return column == width || colu
 
 // A new width keeps the beam on its centre line: the short side of its footprint is the width.
 void BeamTableModel::apply(int row, int column, double value) {
-  BeamRecord& m = model_.records().beams.at(at(row));
+  BeamRecord& m = record(row);
   if (column == height) {
     m.h = value;
     return;
@@ -141,20 +135,14 @@ void BeamTableModel::apply(int row, int column, double value) {
 // Columns.
 
 ColumnTableModel::ColumnTableModel(SlabModel& model, QObject* parent)
-    : RecordTableModel(model,
+    : ListTableModel(model, &ModelRecords::columns,
                        {QStringLiteral("Label"), QStringLiteral("Width (w)"), QStringLiteral("Depth (d)"),
                         QStringLiteral("Height (h)"), QStringLiteral("Position"), QStringLiteral("Slab Pos"),
                         QStringLiteral("Type"), QStringLiteral("Delete")},
                        parent) {}
 
-int ColumnTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(model_.records().columns.size());
-}
-
-RecordId ColumnTableModel::id_at(int row) const { return model_.records().columns.at(at(row)).id; }
-
 QString ColumnTableModel::text(int row, int column) const {
-  const ColumnRecord& c = model_.records().columns.at(at(row));
+  const ColumnRecord& c = record(row);
   switch (column) {
     case label: return c.label;
     case width: return two(c.w);
@@ -170,24 +158,18 @@ QString ColumnTableModel::text(int row, int column) const {
 bool ColumnTableModel::editable(int column) const { return column == width || column == depth || column == height; }
 
 void ColumnTableModel::apply(int row, int column, double value) {
-  ColumnRecord& c = model_.records().columns.at(at(row));
+  ColumnRecord& c = record(row);
   (column == width ? c.w : column == depth ? c.d : c.h) = value;
 }
 
 // Capitals.
 
 CapitalTableModel::CapitalTableModel(SlabModel& model, QObject* parent)
-    : RecordTableModel(model,
+    : ListTableModel(model, &ModelRecords::capitals,
                        {QStringLiteral("Label"), QStringLiteral("Left Offset"), QStringLiteral("Right Offset"),
                         QStringLiteral("Top Offset"), QStringLiteral("Bottom Offset"), QStringLiteral("Height (h)"),
                         QStringLiteral("Delete")},
                        parent) {}
-
-int CapitalTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(model_.records().capitals.size());
-}
-
-RecordId CapitalTableModel::id_at(int row) const { return model_.records().capitals.at(at(row)).id; }
 
 QVariant CapitalTableModel::data(const QModelIndex& index, int role) const {
   if (index.isValid() && role == Qt::DisplayRole) {
@@ -217,7 +199,7 @@ void CapitalTableModel::update_table() {
 }
 
 QString CapitalTableModel::text(int row, int column) const {
-  const CapitalRecord& c = model_.records().capitals.at(at(row));
+  const CapitalRecord& c = record(row);
   switch (column) {
     case label: return c.label;
     case left: return two(c.left);
@@ -232,7 +214,7 @@ QString CapitalTableModel::text(int row, int column) const {
 bool CapitalTableModel::editable(int column) const { return column >= left && column <= height; }
 
 void CapitalTableModel::apply(int row, int column, double value) {
-  CapitalRecord& c = model_.records().capitals.at(at(row));
+  CapitalRecord& c = record(row);
   switch (column) {
     case left: c.left = value; break;
     case right: c.right = value; break;
@@ -245,17 +227,13 @@ void CapitalTableModel::apply(int row, int column, double value) {
 // Slabs.
 
 SlabTableModel::SlabTableModel(SlabModel& model, QObject* parent)
-    : RecordTableModel(model,
+    : ListTableModel(model, &ModelRecords::slabs,
                        {QStringLiteral("Label"), QStringLiteral("Length X"), QStringLiteral("Length Y"),
                         QStringLiteral("Thickness"), QStringLiteral("Position")},
                        parent) {}
 
-int SlabTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(model_.records().slabs.size());
-}
-
 QString SlabTableModel::text(int row, int column) const {
-  const SlabRecord& s = model_.records().slabs.at(at(row));
+  const SlabRecord& s = record(row);
   switch (column) {
     case 0: return s.label;
     case 1: return two(s.len_x);

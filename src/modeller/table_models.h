@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 #include "modeller/slab_model.h"
@@ -50,15 +51,37 @@ class RecordTableModel : public QAbstractTableModel {
   QStringList headers_;
 };
 
-// "Label", "Width (b)", "Height (h)", "Length", "Type"; b and h editable.
-class BeamTableModel : public RecordTableModel {
-  Q_OBJECT
+// A table over one of the record lists, a row per record.
+template <class Record>
+class ListTableModel : public RecordTableModel {
+ public:
+  using List = std::vector<Record> ModelRecords::*;
+  ListTableModel(SlabModel& model, List list, QStringList headers, QObject* parent)
+      : RecordTableModel(model, std::move(headers), parent), list_(list) {}
 
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>((model_.records().*list_).size());
+  }
+  RecordId id_at(int row) const override {
+    if constexpr (std::is_same_v<Record, SlabRecord>)
+      return 0;
+    else
+      return record(row).id;
+  }
+
+ protected:
+  const Record& record(int row) const { return (model_.records().*list_).at(static_cast<std::size_t>(row)); }
+  Record& record(int row) { return (model_.records().*list_).at(static_cast<std::size_t>(row)); }
+
+ private:
+  List list_;
+};
+
+// "Label", "Width (b)", "Height (h)", "Length", "Type"; b and h editable.
+class BeamTableModel : public ListTableModel<BeamRecord> {
  public:
   enum Column { label, width, height, length, type };
   explicit BeamTableModel(SlabModel& model, QObject* parent = nullptr);
-  int rowCount(const QModelIndex& parent = {}) const override;
-  RecordId id_at(int row) const override;
 
  protected:
   QString text(int row, int column) const override;
@@ -68,14 +91,10 @@ class BeamTableModel : public RecordTableModel {
 
 // "Label", "Width (w)", "Depth (d)", "Height (h)", "Position", "Slab Pos", "Type", "Delete"; w, d
 // and h editable; the last column holds the row's Delete button.
-class ColumnTableModel : public RecordTableModel {
-  Q_OBJECT
-
+class ColumnTableModel : public ListTableModel<ColumnRecord> {
  public:
   enum Column { label, width, depth, height, position, slab_pos, type, remove };
   explicit ColumnTableModel(SlabModel& model, QObject* parent = nullptr);
-  int rowCount(const QModelIndex& parent = {}) const override;
-  RecordId id_at(int row) const override;
 
  protected:
   QString text(int row, int column) const override;
@@ -85,17 +104,13 @@ class ColumnTableModel : public RecordTableModel {
 
 // "Label", the four offsets, "Height (h)", "Delete". A refresh does not rewrite this table: an
 // accepted cell keeps the text as typed until the table is next rewritten.
-class CapitalTableModel : public RecordTableModel {
-  Q_OBJECT
-
+class CapitalTableModel : public ListTableModel<CapitalRecord> {
  public:
   enum Column { label, left, right, top, bottom, height, remove };
   explicit CapitalTableModel(SlabModel& model, QObject* parent = nullptr);
-  int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   void update_table() override;
-  RecordId id_at(int row) const override;
 
  protected:
   QString text(int row, int column) const override;
@@ -107,12 +122,9 @@ class CapitalTableModel : public RecordTableModel {
 };
 
 // "Label", "Length X", "Length Y", "Thickness", "Position"; read-only.
-class SlabTableModel : public RecordTableModel {
-  Q_OBJECT
-
+class SlabTableModel : public ListTableModel<SlabRecord> {
  public:
   explicit SlabTableModel(SlabModel& model, QObject* parent = nullptr);
-  int rowCount(const QModelIndex& parent = {}) const override;
 
  protected:
   QString text(int row, int column) const override;
@@ -121,8 +133,6 @@ class SlabTableModel : public RecordTableModel {
 // The 29 columns of the shear-punch results, one row per column area; read-only. Values are shown
 // as their shortest texts, a section a column without a capital lacks as "N/A".
 class AreasTableModel : public RecordTableModel {
-  Q_OBJECT
-
  public:
   explicit AreasTableModel(SlabModel& model, QObject* parent = nullptr);
   int rowCount(const QModelIndex& parent = {}) const override;

@@ -83,12 +83,7 @@ TEST(PlanScene, GridLabelsAndRecordLabelsFollowTheirSwitches) {
 }
 
 TEST(PlanScene, RecordsInDrawingOrderWithTheirColours) {
-  ModelRecords records;
-  records.add_column(column_at(5, 4, SlabPosition::above));
-  records.add_column(column_at(5, 4, SlabPosition::below));
-  records.add_capital(capital_at(5, 4));
-  records.add_beam({0, {}, 0, 3.8, 5, 0.4, 0.4, 0.6});
-  ModelState state = built_state(GeometryInputs{}, records, true);
+  ModelState state = built_state(GeometryInputs{}, stacked_columns_at_b2(), true);
   state.view.overlays.punch_areas = state.view.overlays.trib_areas = state.view.overlays.control_areas = true;
   state.view.overlays.loads = true;
   state.view.overlays.selected_trib_grids = {state.records.columns[1].id};

@@ -27,9 +27,7 @@ struct PlanDriver {
   Modeller m;
 
   PlanDriver() {
-    m.window.resize(1366, 768);
-    m.window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m.window));
+    EXPECT_TRUE(m.show_on_screen());
   }
 
   InteractiveGraphicsView& plan() { return m.plan(); }
@@ -78,11 +76,7 @@ struct PlanDriver {
   void beam_alignment(int index) {
     in_dialog<QComboBox>(m.window.beam_dims_dialog(), "alignment")->setCurrentIndex(index);
   }
-  QStringList messages() const {
-    QStringList lines;
-    for (const auto& message : dialogs.messages) lines << message.title + ": " + message.text;
-    return lines;
-  }
+  QStringList messages() const { return message_lines(dialogs); }
 };
 
 void expect_beam(const BeamRecord& beam, double x_start, double y_start, double len_x, double len_y) {

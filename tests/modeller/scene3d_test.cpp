@@ -37,14 +37,9 @@ void expect_point(const Point3& p, double x, double y, double z) {
 }
 
 ModelState sample_model() {
-  ModelRecords records;
-  records.add_column(column_at(5, 4, SlabPosition::above));
-  records.add_column(column_at(5, 4, SlabPosition::below));
-  records.add_capital(capital_at(5, 4));
-  records.add_beam({0, {}, 0, 3.8, 5, 0.4, 0.4, 0.6});
   GeometryInputs in;
   in.thickness = "0.25";
-  return built_state(in, records, true);
+  return built_state(in, stacked_columns_at_b2(), true);
 }
 
 }  // namespace

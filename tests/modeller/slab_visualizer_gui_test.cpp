@@ -33,12 +33,6 @@ QStringList plan_texts(InteractiveGraphicsView& view, PlanItemKind kind) {
   return texts;
 }
 
-QStringList message_lines(const RecordingDialogs& d) {
-  QStringList lines;
-  for (const auto& m : d.messages) lines << m.title + ": " + m.text;
-  return lines;
-}
-
 // Ticks only the boxes named and accepts; keeps what it saw.
 struct SelectionAnswer {
   explicit SelectionAnswer(QStringList ticked, bool accepted = true) : tick(std::move(ticked)), accept(accepted) {}

@@ -27,9 +27,7 @@ struct TableDriver {
   TableDriver() {
     m.check("auto_columns")->setChecked(true);
     m.check("auto_beams")->setChecked(true);
-    m.window.resize(1366, 768);
-    m.window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m.window));
+    EXPECT_TRUE(m.show_on_screen());
     m.press("update_visualization");
   }
 
@@ -60,11 +58,7 @@ struct TableDriver {
   static QPushButton* delete_button(TableDialog* table, int row, int column) {
     return qobject_cast<QPushButton*>(table->table()->indexWidget(table->model()->index(row, column)));
   }
-  QStringList messages() const {
-    QStringList lines;
-    for (const auto& message : dialogs.messages) lines << message.title + ": " + message.text;
-    return lines;
-  }
+  QStringList messages() const { return message_lines(dialogs); }
 };
 
 }  // namespace

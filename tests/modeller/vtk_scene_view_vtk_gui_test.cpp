@@ -31,12 +31,7 @@ Scene3DProbe& probe_of(Scene3DView* view) {
 // A model with a column above and one below the slab at B2, a capital there, a beam and every
 // overlay on.
 ModelState overlay_model() {
-  ModelRecords records;
-  records.add_column(column_at(5, 4, SlabPosition::above));
-  records.add_column(column_at(5, 4, SlabPosition::below));
-  records.add_capital(capital_at(5, 4));
-  records.add_beam({0, {}, 0, 3.8, 5, 0.4, 0.4, 0.6});
-  ModelState state = built_state(GeometryInputs{}, records, true);
+  ModelState state = built_state(GeometryInputs{}, stacked_columns_at_b2(), true);
   Overlays& o = state.view.overlays;
   o.punch_areas = o.trib_areas = o.control_areas = o.loads = o.wd_wl = true;
   o.selected_trib_grids = o.selected_control_grids = {state.records.columns[1].id};

@@ -14,6 +14,7 @@
 #include "modeller/plan_view_gui.h"
 #include "modeller/scene_view_gui.h"
 #include "modeller/slab_visualizer_gui.h"
+#include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
 
 namespace corvalen::modeller::testing {
@@ -72,7 +73,20 @@ struct Modeller {
     return labels;
   }
   InteractiveGraphicsView& plan() { return *window.plan_view(); }
+  // Shown at the smallest screen size the windows are laid out for; false when it never appeared.
+  bool show_on_screen() {
+    window.resize(1366, 768);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+  }
 };
+
+// The message boxes shown, as "title: text".
+inline QStringList message_lines(const corvalen::testing::RecordingDialogs& dialogs) {
+  QStringList lines;
+  for (const auto& m : dialogs.messages) lines << m.title + ": " + m.text;
+  return lines;
+}
 
 // Answers modal dialogs with a test's own function instead of exec().
 class ModalAnswer {
