@@ -61,6 +61,23 @@ QColor color_of(const double rgb[3]) {
   return QColor::fromRgbF(std::clamp(rgb[0], 0.0, 1.0), std::clamp(rgb[1], 0.0, 1.0), std::clamp(rgb[2], 0.0, 1.0));
 }
 
+// The camera's projection of the moment, from model points to the renderer's normalised device
+// coordinates.
+vtkMatrix4x4* projection(vtkRenderer* renderer) {
+  return renderer->GetActiveCamera()->GetCompositeProjectionTransformMatrix(renderer->GetTiledAspectRatio(), -1, 1);
+}
+
+// Where a model point is drawn, in the renderer's pixels from its lower left corner; none for a
+// point behind the camera.
+std::optional<std::array<double, 2>> display_point(vtkRenderer* renderer, vtkMatrix4x4* projection, const Point3& p) {
+  const double in[4] = {p.x, p.y, p.z, 1.0};
+  double out[4];
+  projection->MultiplyPoint(in, out);
+  if (!(out[3] > 0)) return std::nullopt;
+  const int* size = renderer->GetSize();
+  return std::array<double, 2>{(out[0] / out[3] + 1) / 2 * size[0], (out[1] / out[3] + 1) / 2 * size[1]};
+}
+
 // A text at the upper edge of the view (or, with `bottom_right`, at its lower right corner).
 void place_edge_text(vtkTextActor* actor, const QString& text, double font_size, const QColor& color,
                      bool bottom_right = false) {
@@ -176,26 +193,17 @@ class LabelLayer {
   // The quads at the labels' projected points, whole pixels so the text stays crisp.
   void place() {
     if (pages_.empty()) return;
-    vtkMatrix4x4* m = renderer_->GetActiveCamera()->GetCompositeProjectionTransformMatrix(
-        renderer_->GetTiledAspectRatio(), -1, 1);
+    vtkMatrix4x4* m = projection(renderer_);
     for (Page& page : pages_) place_page(page, m);
   }
 
   void place_page(Page& page, vtkMatrix4x4* m) {
-    const int* size = renderer_->GetSize();
     for (std::size_t k = 0; k < page.labels.size(); ++k) {
       const Placed& label = page.labels[k];
-      double cx = -1e6, cy = -1e6;  // off the view until projected
-      if (m) {
-        const double in[4] = {label.anchor.x, label.anchor.y, label.anchor.z, 1.0};
-        double out[4];
-        m->MultiplyPoint(in, out);
-        if (out[3] > 0) {
-          cx = (out[0] / out[3] + 1) / 2 * size[0];
-          cy = (out[1] / out[3] + 1) / 2 * size[1];
-        }
-      }
-      const double x0 = std::floor(cx - label.source.width() / 2.0), y0 = std::floor(cy - label.source.height() / 2.0);
+      std::array<double, 2> at{-1e6, -1e6};  // off the view until projected
+      if (m) at = display_point(renderer_, m, label.anchor).value_or(at);
+      const double x0 = std::floor(at[0] - label.source.width() / 2.0);
+      const double y0 = std::floor(at[1] - label.source.height() / 2.0);
       const double x1 = x0 + label.source.width(), y1 = y0 + label.source.height();
       const vtkIdType first = static_cast<vtkIdType>(4 * k);
       page.corners->SetPoint(first, x0, y0, 0);
@@ -307,21 +315,17 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView, pu
   }
 
   std::optional<QPoint> widget_point(const Point3& p) const override {
-    vtkRenderer* r = renderer_;
-    r->SetWorldPoint(p.x, p.y, p.z, 1.0);
-    r->WorldToDisplay();
-    double display[3];
-    r->GetDisplayPoint(display);
-    if (!std::isfinite(display[0]) || !std::isfinite(display[1])) return std::nullopt;
+    const std::optional<std::array<double, 2>> at = display_point(renderer_, projection(renderer_), p);
+    if (!at || !std::isfinite((*at)[0]) || !std::isfinite((*at)[1])) return std::nullopt;
     const double ratio = devicePixelRatioF();
-    const int height = r->GetRenderWindow()->GetSize()[1];
-    return QPoint(static_cast<int>(std::lround(display[0] / ratio)),
-                  static_cast<int>(std::lround((height - 1 - display[1]) / ratio)));
+    const int height = renderer_->GetSize()[1];
+    return QPoint(static_cast<int>(std::lround((*at)[0] / ratio)),
+                  static_cast<int>(std::lround((height - 1 - (*at)[1]) / ratio)));
   }
 
   std::optional<Point3> surface_point(QPoint at) const override {
     const double ratio = devicePixelRatioF();
-    const int height = window_->GetSize()[1];
+    const int height = renderer_->GetSize()[1];
     return pick_display(static_cast<int>(at.x() * ratio), static_cast<int>(height - at.y() * ratio - 1));
   }
 
