@@ -95,10 +95,9 @@ void BM_Scene3DDescription(benchmark::State& state) {
 
 bool has_display() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// Every label of the 3D scene (slabs, columns, beams, capitals, grid, loads and surface loads).
+// Every label of the 3D scene (slabs, columns, beams, capitals, grid lines and loads).
 void BM_LabelAtlas(benchmark::State& state) {
   ModelState model = frame_model(static_cast<int>(state.range(0)));
-  model.view.overlays.wd_wl = true;
   const Scene3D scene = build_scene3d(model);
   std::vector<LabelText> labels;
   for (const SceneLabels& set : scene.labels)
@@ -109,10 +108,11 @@ void BM_LabelAtlas(benchmark::State& state) {
   state.SetComplexityN(record_count(model));
 }
 
-// The whole 3D scene of the frame: boxes, every label, the overlays and the surface-load arrows.
-ModelState drawn_model(benchmark::State& state, bool labels) {
+// The 3D scene of the frame: boxes, overlays and every label (or none), with the surface loads
+// (their labels and the arrows, as many as the bound allows) when asked.
+ModelState drawn_model(benchmark::State& state, bool labels, bool surface_loads = false) {
   ModelState model = frame_model(static_cast<int>(state.range(0)));
-  model.view.overlays.wd_wl = true;
+  model.view.overlays.wd_wl = surface_loads;
   model.view.wd = 5;
   model.view.wl = 2;
   if (!labels) {
@@ -140,9 +140,9 @@ bool needs_display(benchmark::State& state) {
 
 // Building the VTK actors and rendering one frame of the same scene again: a refresh that keeps
 // what is drawn.
-void draw_3d(benchmark::State& state, bool labels) {
+void draw_3d(benchmark::State& state, bool labels, bool surface_loads = false) {
   if (needs_display(state)) return;
-  const ModelState model = drawn_model(state, labels);
+  const ModelState model = drawn_model(state, labels, surface_loads);
   const Scene3D scene = build_scene3d(model);
   ShownView shown;
   for (auto _ : state) {
@@ -154,6 +154,7 @@ void draw_3d(benchmark::State& state, bool labels) {
 
 void BM_Scene3DDrawing(benchmark::State& state) { draw_3d(state, true); }
 void BM_Scene3DDrawingBoxesOnly(benchmark::State& state) { draw_3d(state, false); }
+void BM_Scene3DDrawingWithSurfaceLoads(benchmark::State& state) { draw_3d(state, true, true); }
 
 // A refresh after a deletion: every later label changes, one box fewer; the two scenes alternate.
 void BM_Scene3DDrawingAfterADeletion(benchmark::State& state) {
@@ -290,6 +291,7 @@ BENCHMARK(BM_Scene3DDescription)->MODELLER_GRIDS;
 BENCHMARK(BM_LabelAtlas)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawing)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawingBoxesOnly)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DDrawingWithSurfaceLoads)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawingAfterADeletion)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DFirstDrawing)->MODELLER_GRIDS;
 BENCHMARK(BM_Pick)->Arg(3)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);

@@ -88,7 +88,7 @@ BoxBounds capital_box(const CapitalRecord& capital);
 
 // The surface loads are drawn as 25 arrows per square metre (a 0.2 m grid); over a larger floor
 // the grid widens so that all slabs together carry at most this many.
-inline constexpr std::size_t kMaxSurfaceLoadArrows = 20000;
+inline constexpr std::size_t kMaxSurfaceLoadArrows = 10000;
 inline constexpr double kSurfaceLoadArrowStep = 0.2;  // m
 
 // The spacing of the arrow grid over these slabs: 0.2 m, or wider where that would exceed

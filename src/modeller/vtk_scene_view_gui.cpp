@@ -425,6 +425,9 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView, pu
     starts->SetPoints(points);
     starts->GetPointData()->SetVectors(directions);
     vtkNew<vtkArrowSource> arrow;
+    // Three sides read as an arrow at the size these are drawn, at half the triangles of six.
+    arrow->SetTipResolution(3);
+    arrow->SetShaftResolution(3);
     vtkNew<vtkGlyph3D> glyphs;
     glyphs->SetSourceConnection(arrow->GetOutputPort());
     glyphs->SetInputData(starts);
