@@ -24,14 +24,14 @@ static void BM_TensionDevelopmentLengthSteps(benchmark::State& state) {
   in.n = 4;
   in.db_space = 100;
   in.db_cover = 40;
-  for (auto _ : state) benchmark::DoNotOptimize(calc::development_length_steps(in, Language::fa));
+  for (auto _ : state) benchmark::DoNotOptimize(calc::calculate(in, Language::fa));
 }
 BENCHMARK(BM_TensionDevelopmentLengthSteps);
 
 static void BM_CompressionDevelopmentLengthSteps(benchmark::State& state) {
   namespace calc = DevelopmentLengthLdc_9_21_3_8_1;
   const calc::Inputs in{420, 20, 25, calc::texts().list(Language::fa, "psi_r_combo").at(0)};
-  for (auto _ : state) benchmark::DoNotOptimize(calc::compression_development_length_steps(in, Language::fa));
+  for (auto _ : state) benchmark::DoNotOptimize(calc::calculate(in, Language::fa));
 }
 BENCHMARK(BM_CompressionDevelopmentLengthSteps);
 
@@ -44,16 +44,15 @@ static void BM_HookDevelopmentLengthSteps(benchmark::State& state) {
   in.psi_e_item = calc::texts().list(Language::fa, "psi_e_combo").at(0);
   in.psi_r_item = calc::texts().list(Language::fa, "psi_r_combo").at(0);
   in.psi_o_item = calc::texts().list(Language::fa, "psi_o_combo").at(0);
-  in.psi_c_item = calc::texts().list(Language::fa, "psi_c_combo").at(0);
   in.bar_type = 1;
   in.hook_type = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(calc::hook_development_length_steps(in, Language::fa));
+  for (auto _ : state) benchmark::DoNotOptimize(calc::calculate(in, Language::fa));
 }
 BENCHMARK(BM_HookDevelopmentLengthSteps);
 
 static void BM_OverlapLengthSteps(benchmark::State& state) {
   namespace calc = OverlapBarSplices;
-  calc::OverlapInputs in;
+  calc::Inputs in;
   in.fy = 420;
   in.db = 20;
   in.fc = 25;
@@ -63,6 +62,6 @@ static void BM_OverlapLengthSteps(benchmark::State& state) {
   in.length_type = calc::LengthType::different;
   in.db_large = 25;
   in.db_small = 16;
-  for (auto _ : state) benchmark::DoNotOptimize(calc::overlap_length_steps(in, Language::fa));
+  for (auto _ : state) benchmark::DoNotOptimize(calc::calculate(in, Language::fa));
 }
 BENCHMARK(BM_OverlapLengthSteps);

@@ -13,9 +13,20 @@
 using namespace corvalen;
 using namespace corvalen::MomentSimple;
 
+// The numbers path alone: no text work until rows are built.
+static void BM_MomentSimpleNumbers(benchmark::State& state) {
+  Inputs in = moment_simple_testing::main_example();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    benchmark::DoNotOptimize(compute_quantities(in));
+  }
+}
+BENCHMARK(BM_MomentSimpleNumbers);
+
+// The numbers with the 20 rows of the results table.
 static void BM_MomentSimpleComputation(benchmark::State& state) {
-  const MnInput in = moment_simple_testing::main_example();
-  for (auto _ : state) benchmark::DoNotOptimize(calculate_mn(in, Language::en));
+  const Inputs in = moment_simple_testing::main_example();
+  for (auto _ : state) benchmark::DoNotOptimize(calculate(in, Language::en));
 }
 BENCHMARK(BM_MomentSimpleComputation);
 

@@ -14,6 +14,13 @@ torsion_shear::Inputs beam(double slab_length) {
   in.b = 300, in.h = 500, in.d = 450, in.Cover = 40, in.ds = 10, in.fc = 25, in.fyt = 400, in.fy = 400, in.db = 16;
   return in;
 }
+
+TorsionSimple::Inputs check_inputs() {
+  TorsionSimple::Inputs in;
+  in.b = 300, in.h = 500, in.S = 100, in.fyt = 400, in.Cover = 40, in.ds = 10, in.fy = 400, in.fc = 25, in.db = 16,
+  in.n = 4, in.Tu = 20, in.d = 450, in.Vu = 100;
+  return in;
+}
 }  // namespace
 
 static void BM_TorsionTerms(benchmark::State& state) {
@@ -21,25 +28,21 @@ static void BM_TorsionTerms(benchmark::State& state) {
 }
 BENCHMARK(BM_TorsionTerms);
 
-static void BM_CantileverBeamRows(benchmark::State& state) {
-  const torsion_shear::Inputs in = beam(1.5);
-  for (auto _ : state) benchmark::DoNotOptimize(TorsionShearBeamCantilever::calculate_loads(in, Language::en));
+// `run` over a calculator's inputs: its numbers path alone (no text work until rows are built), or
+// with its rows.
+template <class In, class Run>
+void BM_Torsion(benchmark::State& state, In in, Run run) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in);
+    benchmark::DoNotOptimize(run(in, Language::en));
+  }
 }
-BENCHMARK(BM_CantileverBeamRows);
-
-static void BM_EdgeBeamRows(benchmark::State& state) {
-  const torsion_shear::Inputs in = beam(3);
-  for (auto _ : state) benchmark::DoNotOptimize(TorsionShearBeamSide::calculate_loads(in, Language::en));
-}
-BENCHMARK(BM_EdgeBeamRows);
-
-static void BM_TorsionCheckRows(benchmark::State& state) {
-  TorsionSimple::Inputs in;
-  in.b = 300, in.h = 500, in.S = 100, in.fyt = 400, in.Cover = 40, in.ds = 10, in.fy = 400, in.fc = 25, in.db = 16,
-  in.n = 4, in.Tu = 20, in.d = 450, in.Vu = 100;
-  for (auto _ : state) benchmark::DoNotOptimize(TorsionSimple::calculate_torsion(in, Language::en));
-}
-BENCHMARK(BM_TorsionCheckRows);
+BENCHMARK_CAPTURE(BM_Torsion, CantileverBeamDesign, beam(1.5), &TorsionShearBeamCantilever::design);
+BENCHMARK_CAPTURE(BM_Torsion, EdgeBeamDesign, beam(3), &TorsionShearBeamSide::design);
+BENCHMARK_CAPTURE(BM_Torsion, CheckNumbers, check_inputs(), &TorsionSimple::check);
+BENCHMARK_CAPTURE(BM_Torsion, CantileverBeamRows, beam(1.5), &TorsionShearBeamCantilever::calculate);
+BENCHMARK_CAPTURE(BM_Torsion, EdgeBeamRows, beam(3), &TorsionShearBeamSide::calculate);
+BENCHMARK_CAPTURE(BM_Torsion, CheckRows, check_inputs(), &TorsionSimple::calculate);
 
 #include "Beam/04-Torsion/torsion_plots.h"
 

@@ -1,44 +1,15 @@
 #include "Beam/anchorage_texts.h"
 
-#include <QStringList>
-
 #include "frame/frame_texts.h"
 
 namespace corvalen::anchorage {
 
-namespace {
-
-TextsTable::Map shared_fa() {
-  return {
-      {"table_headers", QStringList{QString::fromUtf8("پارامتر"), QString::fromUtf8("فرمول"),
-                                    QString::fromUtf8("محاسبه"), QString::fromUtf8("مقدار"),
-                                    QString::fromUtf8("واحد"), QString::fromUtf8("ارجاع"),
-                                    QString::fromUtf8("پیام")}},
-      {"fy_label", QString::fromUtf8("fy (مقاومت تسلیم آرماتور MPa):")},
-      {"db_label", QString::fromUtf8("db (قطر میلگرد mm):")},
-      {"fc_label", QString::fromUtf8("fc (مقاومت فشاری بتن MPa):")},
-  };
-}
-
-TextsTable::Map shared_en() {
-  return {
-      {"table_headers", QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference",
-                                    "Message"}},
-      {"fy_label", QStringLiteral("fy (Rebar Yield Strength MPa):")},
-      {"db_label", QStringLiteral("db (Rebar Diameter mm):")},
-      {"fc_label", QStringLiteral("fc (Concrete Compressive Strength MPa):")},
-  };
-}
-
-TextsTable::Map merged(TextsTable::Map own, TextsTable::Map shared) {
-  own.merge(shared);  // keys already in `own` stay
-  return own;
-}
-
-}  // namespace
-
-TextsTable anchorage_texts(TextsTable::Map fa, TextsTable::Map en) {
-  return TextsTable(merged(std::move(fa), shared_fa()), merged(std::move(en), shared_en()));
+void add_shared_texts(const TextPairs& both) {
+  both.list("table_headers", {"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "ارجاع", "پیام"},
+            {"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"});
+  both("fy_label", "fy (مقاومت تسلیم آرماتور MPa):", "fy (Rebar Yield Strength MPa):");
+  both("db_label", "db (قطر میلگرد mm):", "db (Rebar Diameter mm):");
+  both("fc_label", "fc (مقاومت فشاری بتن MPa):", "fc (Concrete Compressive Strength MPa):");
 }
 
 QString calculation_error(Language language, const QString& description) {

@@ -6,16 +6,20 @@
 
 namespace corvalen {
 
-// A computation's failure, with the description shown to the user.
+// A computation's failure, with the description shown to the user. A failure in the calculator's
+// own words (a refusal such as "the cover leaves no room for the stirrup") is the whole text of its
+// error box; any other is a description the window puts inside its error_calculation template.
 struct Failure {
   QString message;
+  bool own_words = false;
 };
 
 // Either a value or a Failure: the return of every computation that may fail.
 template <class T>
 class Outcome {
  public:
-  Outcome(T value) : state_(std::move(value)) {}
+  Outcome(const T& value) : state_(value) {}
+  Outcome(T&& value) : state_(std::move(value)) {}
   Outcome(Failure failure) : state_(std::move(failure)) {}
 
   bool ok() const { return std::holds_alternative<T>(state_); }
@@ -32,5 +36,6 @@ class Outcome {
 };
 
 inline Failure fail(QString message) { return Failure{std::move(message)}; }
+inline Failure refusal(QString message) { return Failure{std::move(message), true}; }
 
 }  // namespace corvalen

@@ -20,6 +20,11 @@ struct TextPairs {
     fa[QString::fromUtf8(key)] = QString::fromUtf8(persian);
     en[QString::fromUtf8(key)] = QString::fromUtf8(english);
   }
+  // A key defined as a QString constant (the frame's own keys).
+  void operator()(const QString& key, const char* persian, const char* english) const {
+    fa[key] = QString::fromUtf8(persian);
+    en[key] = QString::fromUtf8(english);
+  }
   void list(const char* key, QStringList persian, QStringList english) const {
     fa[QString::fromUtf8(key)] = std::move(persian);
     en[QString::fromUtf8(key)] = std::move(english);
@@ -35,6 +40,15 @@ TextsTable texts_of(Fill&&... fills) {
   const TextPairs both{fa, en};
   (fills(both), ...);
   return TextsTable(std::move(fa), std::move(en));
+}
+
+// The texts table `Add` writes, built once for the program's life. A calculator's texts file:
+//   void add_texts(const TextPairs& both) { both("window_title", "...", "..."); ... }
+//   const TextsTable& texts() { return texts_once<&add_texts>(); }
+template <void (*Add)(const TextPairs&)>
+const TextsTable& texts_once() {
+  static const TextsTable table = texts_of(Add);
+  return table;
 }
 
 }  // namespace corvalen

@@ -17,6 +17,10 @@ void register_window(const QString& folder_path, const QString& file_name, Windo
   registry()[{folder_path, file_name}] = std::move(factory);
 }
 
+void register_window(const CatalogEntry& entry, WindowFactory factory) {
+  register_window(QString::fromUtf8(entry.folder_path), QString::fromUtf8(entry.file_name), std::move(factory));
+}
+
 const WindowFactory* find_window(const QString& folder_path, const QString& file_name) {
   auto it = registry().find({folder_path, file_name});
   return it == registry().end() ? nullptr : &it->second;

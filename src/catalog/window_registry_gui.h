@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "base/catalog_entry.h"
+
 namespace corvalen {
 
 // Builds a calculator window with no arguments; the caller owns it.
@@ -12,6 +14,7 @@ using WindowFactory = std::function<QMainWindow*()>;
 
 // Window types are found by catalog entry (folder path and file name), never by class name.
 void register_window(const QString& folder_path, const QString& file_name, WindowFactory factory);
+void register_window(const CatalogEntry& entry, WindowFactory factory);
 // The factory of an entry, or nullptr when its calculator is not built.
 const WindowFactory* find_window(const QString& folder_path, const QString& file_name);
 
@@ -40,13 +43,13 @@ class ScopedWindowRegistration {
 
 }  // namespace corvalen
 
-// At namespace scope in a calculator's window file:
-//   CORVALEN_REGISTER_WINDOW("Beam/02-Mn-Simple", "Moment-Simple", MnCalcGUI)
-#define CORVALEN_REGISTER_WINDOW(folder_path, file_name, WindowType)                        \
-  namespace {                                                                               \
-  const bool registered_##WindowType = [] {                                                 \
-    ::corvalen::register_window(QStringLiteral(folder_path), QStringLiteral(file_name),     \
-                                [] { return static_cast<QMainWindow*>(new WindowType()); }); \
-    return true;                                                                            \
-  }();                                                                                      \
+// Inside a calculator's namespace, in its window file, with the entry its declaration uses:
+//   const CatalogEntry kEntry{"Beam/02-Mn-Simple", "Moment-Simple"};
+//   CORVALEN_REGISTER_WINDOW(kEntry, MnCalcGUI)
+#define CORVALEN_REGISTER_WINDOW(entry, WindowType)                                                 \
+  namespace {                                                                                       \
+  const bool registered_##WindowType = [] {                                                         \
+    ::corvalen::register_window(entry, [] { return static_cast<QMainWindow*>(new WindowType()); }); \
+    return true;                                                                                    \
+  }();                                                                                              \
   }

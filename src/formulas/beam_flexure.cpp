@@ -27,20 +27,31 @@ QString strain_control_text(StrainControl control, Language language) {
   return fa ? QString::fromUtf8("فشار کنترل") : QStringLiteral("Compression Controlled");
 }
 
-PhiByStrain compute_phi_by_strain(double eps_s, double eps_y, bool spiral, Language language) {
+StrainPhi phi_by_strain(double eps_s, double eps_y, bool spiral) {
   const double eps_ty = eps_y + kConcreteStrain;
-  if (eps_s > eps_ty)
-    return {0.9, StrainControl::tension, strain_control_text(StrainControl::tension, language), "9-7-4-2"};
-  if (eps_s < eps_y) {
-    // A compression-controlled spiral member keeps 0.75, so φ does not jump at εy.
-    const double phi = spiral ? 0.75 : 0.65;
-    return {phi, StrainControl::compression, strain_control_text(StrainControl::compression, language),
-            "9-7-4-3"};
-  }
+  if (eps_s > eps_ty) return {0.9, StrainControl::tension};
+  // A compression-controlled spiral member keeps 0.75, so φ does not jump at εy.
+  if (eps_s < eps_y) return {spiral ? 0.75 : 0.65, StrainControl::compression};
   const double phi = spiral ? 0.75 + 0.15 * (eps_s - eps_y) / kConcreteStrain
                             : 0.65 + 0.25 * (eps_s - eps_y) / kConcreteStrain;
-  return {phi, StrainControl::transition, strain_control_text(StrainControl::transition, language),
-          "9-7-4-4"};
+  return {phi, StrainControl::transition};
+}
+
+QLatin1String strain_control_clause(StrainControl control) {
+  switch (control) {
+    case StrainControl::tension:
+      return QLatin1String("9-7-4-2");
+    case StrainControl::transition:
+      return QLatin1String("9-7-4-4");
+    case StrainControl::compression:
+      break;
+  }
+  return QLatin1String("9-7-4-3");
+}
+
+PhiByStrain compute_phi_by_strain(double eps_s, double eps_y, bool spiral, Language language) {
+  const StrainPhi p = phi_by_strain(eps_s, eps_y, spiral);
+  return {p.phi, p.control, strain_control_text(p.control, language), strain_control_clause(p.control)};
 }
 
 double compute_Ec(double fc) { return 4700.0 * std::sqrt(fc); }
@@ -59,7 +70,7 @@ BarCount bar_count(double As, double db) {
 AsMin beam_as_min(double b, double d, double fc, double fy) {
   const double root = std::sqrt(fc);
   return {std::max(0.25 * root * b * d / fy, 1.4 * b * d / fy), std::max(0.25 * root / fy, 1.4 / fy),
-          "9-11-5-1-2"};
+          QStringLiteral("9-11-5-1-2")};
 }
 
 double compute_rho_b(double fc, double fy, double beta1, double eps_y) {

@@ -15,13 +15,22 @@ double compute_beta(double fc);
 
 enum class StrainControl { tension, transition, compression };
 
+struct StrainPhi {
+  double phi;
+  StrainControl control;
+};
+// φ from the net tensile strain; the tension-controlled limit is εy + 0.003.
+StrainPhi phi_by_strain(double eps_s, double eps_y, bool spiral);
+// The clause of a strain control: "9-7-4-2" (tension), "9-7-4-4" (transition), "9-7-4-3".
+QLatin1String strain_control_clause(StrainControl control);
+
 struct PhiByStrain {
   double phi;
   StrainControl control;
   QString status;  // in the window's language
-  QString clause;  // "9-7-4-2", "9-7-4-4" or "9-7-4-3"
+  QString clause;  // strain_control_clause
 };
-// φ from the net tensile strain; the tension-controlled limit is εy + 0.003.
+// phi_by_strain with the control's words in a language.
 PhiByStrain compute_phi_by_strain(double eps_s, double eps_y, bool spiral, Language language);
 QString strain_control_text(StrainControl control, Language language);
 

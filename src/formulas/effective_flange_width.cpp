@@ -4,11 +4,6 @@
 
 namespace corvalen::formulas {
 
-FlangeBeamType flange_beam_type(const QString& item) {
-  return item == QString::fromUtf8("کناری") || item == QStringLiteral("Edge") ? FlangeBeamType::edge
-                                                                              : FlangeBeamType::interior;
-}
-
 double calculate_be(double bw, double Sw, double Ln, double hf, FlangeBeamType type) {
   if (type == FlangeBeamType::edge) return bw + std::min({Sw / 2.0, Ln / 12.0, 6.0 * hf});
   return bw + 2.0 * std::min({Sw / 2.0, Ln / 8.0, 8.0 * hf});

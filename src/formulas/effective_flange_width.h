@@ -7,11 +7,7 @@
 // The effective width of the flange a slab forms on a T-beam. Lengths in mm.
 namespace corvalen::formulas {
 
-enum class FlangeBeamType { edge, interior };
-
-// The beam-type list's item: its edge item ("کناری" / "Edge") in either language is an edge beam,
-// every other text an interior beam.
-FlangeBeamType flange_beam_type(const QString& item);
+enum class FlangeBeamType { edge, interior };  // the beam-type list's items in order
 
 // Edge: bw + min(Sw/2, Ln/12, 6 hf); interior: bw + 2 min(Sw/2, Ln/8, 8 hf). Unrounded, unchecked.
 double calculate_be(double bw, double Sw, double Ln, double hf, FlangeBeamType type);

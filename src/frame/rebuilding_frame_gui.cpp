@@ -12,29 +12,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "base/dialogs_gui.h"
-#include "frame/frame_texts.h"
-#include "base/math_guard.h"
-#include "base/result_rows.h"
-#include "base/workbook.h"
-
 namespace corvalen {
 
-namespace {
-
-constexpr int kColumns = 5;
-
-QTableWidgetItem* cell(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-  return item;
-}
-
-}  // namespace
-
-RebuildingFrame::RebuildingFrame(RebuildingFrameSpec spec, QWidget* parent)
-    : QMainWindow(parent), spec_(std::move(spec)) {
-  if (spec_.styles.empty()) spec_.styles = rebuilding_frame_styles();
+RebuildingFrame::RebuildingFrame(CalculationRoad road, RebuildingLayout layout, QWidget* parent)
+    : CalculatorFrame(std::move(road), parent), layout_(std::move(layout)) {
+  if (layout_.styles.empty()) layout_.styles = rebuilding_frame_styles();
   setStyleSheet(style("main_window"));
   setWindowTitle(text("window_title"));
   setGeometry(100, 100, 1200, 800);
@@ -50,13 +32,14 @@ RebuildingFrame::RebuildingFrame(RebuildingFrameSpec spec, QWidget* parent)
   input_panel->setStyleSheet(style("panel"));
   auto* input_column = new QVBoxLayout(input_panel);
   input_column->setContentsMargins(20, 20, 20, 20);
-  language_combo_ = new QComboBox(input_panel);
-  language_combo_->addItems({QStringLiteral("فارسی"), QStringLiteral("English")});
-  language_combo_->setStyleSheet(style("combo_box"));
+  auto* language_combo = new QComboBox(input_panel);
+  language_combo->addItems({QStringLiteral("فارسی"), QStringLiteral("English")});
+  language_combo->setStyleSheet(style("combo_box"));
   // The selector has no label of its own; its items name the languages.
-  language_combo_->setObjectName(QStringLiteral("language_combo"));
-  language_combo_->setAccessibleName(QStringLiteral("Language / زبان"));
-  input_column->addWidget(language_combo_);
+  language_combo->setObjectName(QStringLiteral("language_combo"));
+  language_combo->setAccessibleName(QStringLiteral("Language / زبان"));
+  set_language_combo(language_combo);
+  input_column->addWidget(language_combo);
   auto* scroll = new QScrollArea(input_panel);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -76,18 +59,18 @@ RebuildingFrame::RebuildingFrame(RebuildingFrameSpec spec, QWidget* parent)
   results_label_ = new QLabel(results_panel);
   results_label_->setObjectName(QStringLiteral("results_label"));
   results_label_->setStyleSheet(style("results_label"));
-  results_table_ = new QTableWidget(0, kColumns, results_panel);
-  results_table_->setObjectName(QStringLiteral("results_table"));
-  results_table_->setStyleSheet(style("table"));
-  results_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  auto* table = new QTableWidget(0, text_list("table_headers").size(), results_panel);
+  table->setObjectName(QStringLiteral("results_table"));
+  table->setStyleSheet(style("table"));
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  set_results_table(table);
   results_column->addWidget(results_label_);
-  results_column->addWidget(results_table_, 1);
+  results_column->addWidget(table, 1);
 
   row->addWidget(input_panel, 1);
   row->addWidget(results_panel, 2);
 
-  connect(language_combo_, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &RebuildingFrame::change_language);
+  connect(language_combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &RebuildingFrame::change_language);
   update_inputs();
   update_table_headers();
   setLayoutDirection(Qt::RightToLeft);
@@ -95,35 +78,9 @@ RebuildingFrame::RebuildingFrame(RebuildingFrameSpec spec, QWidget* parent)
 
 RebuildingFrame::~RebuildingFrame() = default;
 
-QString RebuildingFrame::text(const QString& key) const {
-  if (spec_.texts.contains(language_, key)) return spec_.texts.text(language_, key);
-  return frame_texts().text(language_, key);
-}
-
-QStringList RebuildingFrame::text_list(const QString& key) const {
-  if (spec_.texts.contains(language_, key)) return spec_.texts.list(language_, key);
-  return frame_texts().list(language_, key);
-}
-
 QString RebuildingFrame::style(const QString& name) const {
-  auto it = spec_.styles.find(name);
-  return it == spec_.styles.end() ? QString() : it->second;
-}
-
-QLineEdit* RebuildingFrame::entry(const QString& key) const {
-  auto it = entries_.find(key);
-  return it == entries_.end() ? nullptr : it->second;
-}
-
-QPushButton* RebuildingFrame::view_button(const QString& key) const {
-  auto it = view_buttons_.find(key);
-  return it == view_buttons_.end() ? nullptr : it->second;
-}
-
-InputTexts RebuildingFrame::input_texts() const {
-  InputTexts out;
-  for (const auto& [key, edit] : entries_) out[key] = edit->text();
-  return out;
+  auto it = layout_.styles.find(name);
+  return it == layout_.styles.end() ? QString() : it->second;
 }
 
 void RebuildingFrame::update_inputs() {
@@ -145,24 +102,22 @@ void RebuildingFrame::update_inputs() {
     }
     delete item;
   }
-  entries_.clear();
-  view_buttons_.clear();
+  forget_inputs();
   QWidget* holder = inputs_layout_->parentWidget();
   int r = 0;
-  for (const RebuildingInput& input : spec_.inputs) {
-    auto* label = new QLabel(text(input.key + "_label"), holder);
+  for (const InputSpec& input : road().inputs()) {
+    auto* label = new QLabel(text(input.label_text_key()), holder);
     label->setStyleSheet(style("label"));
     auto* edit = new QLineEdit(holder);
     edit->setStyleSheet(style("line_edit"));
     edit->setObjectName(input.key);
-    label->setBuddy(edit);
     inputs_layout_->addWidget(label, r, 0);
     inputs_layout_->addWidget(edit, r, 1);
-    entries_[input.key] = edit;
+    add_entry(input.key, label, edit);
     ++r;
   }
-  for (const RebuildingInput& input : spec_.inputs)
-    if (!input.default_text.isEmpty()) entries_[input.key]->setText(input.default_text);
+  for (const InputSpec& input : road().inputs())
+    if (!input.default_text.isEmpty()) entry(input.key)->setText(input.default_text);
   auto add_button = [&](const QString& key) {
     auto* button = new QPushButton(text(key), holder);
     button->setStyleSheet(style("button"));
@@ -170,100 +125,28 @@ void RebuildingFrame::update_inputs() {
     inputs_layout_->addWidget(button, r++, 0, 1, 2);
     return button;
   };
-  calculate_button_ = add_button("calculate_button");
-  connect(calculate_button_, &QPushButton::clicked, this, &RebuildingFrame::calculate_button_pushed);
-  export_button_ = add_button("export_button");
-  export_button_->setEnabled(false);
-  connect(export_button_, &QPushButton::clicked, this, &RebuildingFrame::export_to_excel);
-  for (const QString& key : spec_.view_buttons) {
-    QPushButton* button = add_button(key);
-    button->setEnabled(false);
-    connect(button, &QPushButton::clicked, this, [this, key] { on_view_button(key); });
-    view_buttons_[key] = button;
-  }
+  QPushButton* calculate = add_button("calculate_button");
+  QPushButton* export_button = add_button("export_button");
+  export_button->setEnabled(false);
+  set_buttons(calculate, export_button);
+  for (const ViewSpec& view : road().views()) add_view_button(view.key, add_button(view.key));
 }
 
 void RebuildingFrame::update_table_headers() {
-  results_table_->setHorizontalHeaderLabels(text_list("table_headers"));
+  results_table()->setHorizontalHeaderLabels(text_list("table_headers"));
   results_label_->setText(text("results_label"));
 }
 
 void RebuildingFrame::change_language(int index) {
-  const InputTexts saved = input_texts();
-  language_ = language_from_index(index == 0 ? 0 : 1);
+  const FrameInputs typed = raw_inputs();
+  set_language(language_from_index(index == 0 ? 0 : 1));
   update_inputs();
   update_table_headers();
   setWindowTitle(text("window_title"));
-  setLayoutDirection(language_ == Language::fa ? Qt::RightToLeft : Qt::LeftToRight);
-  for (const auto& [key, value] : saved)
-    if (QLineEdit* e = entry(key)) e->setText(value);
-  if (calculate_pressed_) calculate_button_pushed();
+  setLayoutDirection(language() == Language::fa ? Qt::RightToLeft : Qt::LeftToRight);
+  for (const auto& [key, edit] : entries()) edit->setText(typed.field_text(key));
+  if (calculate_pressed()) recalculate();
+  update_calculate_button();
 }
-
-void RebuildingFrame::calculate_button_pushed() {
-  calculate_pressed_ = true;
-  const InputTexts typed = input_texts();
-  Outcome<std::vector<ResultRow>> rows = spec_.compute
-                                             ? spec_.compute(typed, language_)
-                                             : Outcome<std::vector<ResultRow>>(fail("no computation"));
-  if (!rows.ok()) {
-    show_failure(rows.message());
-    return;
-  }
-  // The last guard before numbers reach the table, as in the standard frame.
-  if (shows_non_finite(rows.value())) {
-    show_failure(QString::fromUtf8(kMathRange));
-    return;
-  }
-  show_rows(rows.value());
-}
-
-void RebuildingFrame::show_rows(const std::vector<ResultRow>& rows) {
-  const QStringList names = text_list("param_names");
-  results_table_->setRowCount(static_cast<int>(rows.size()));
-  ResultsTableData kept;
-  kept.headers = text_list("table_headers");
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const QStringList cells = row_cells(rows[static_cast<std::size_t>(r)], names, kColumns);
-    for (int c = 0; c < kColumns; ++c) results_table_->setItem(r, c, cell(cells[c]));
-    kept.data.push_back(cells);
-  }
-  results_table_data_ = std::move(kept);
-  set_result_buttons_enabled(true);
-}
-
-void RebuildingFrame::show_failure(const QString& description) {
-  show_error(fill_placeholder(text("error_calculation"), description));
-  results_table_->setRowCount(1);
-  for (int c = 0; c < kColumns; ++c) results_table_->setItem(0, c, cell(QString()));
-  results_table_->setItem(0, 0, cell(text(frame_key::error_row)));
-  results_table_->setItem(0, 3, cell(description));
-  results_table_data_.reset();
-  set_result_buttons_enabled(false);
-}
-
-void RebuildingFrame::show_error(const QString& body) {
-  dialogs().message(this, MessageKind::critical, text(frame_key::error_title), body);
-}
-
-void RebuildingFrame::set_result_buttons_enabled(bool enabled) {
-  export_button_->setEnabled(enabled);
-  for (auto& [key, button] : view_buttons_) button->setEnabled(enabled);
-}
-
-void RebuildingFrame::export_to_excel() {
-  if (!results_table_data_) return;
-  const QString title = spec_.texts.contains(language_, "export_title") ? text("export_title")
-                                                                         : text(frame_key::save_title);
-  const QString path = dialogs().save_file_name(this, title, QString(), text(frame_key::save_filter));
-  if (path.isEmpty()) return;
-  // The sheet's headers are those of the language shown now, over the kept rows.
-  const WorkbookSheet sheet =
-      sheet_of_texts(text_list("table_headers"), results_table_data_->data, language_ == Language::fa);
-  const Outcome<WorkbookWritten> written = write_workbook(path, {sheet});
-  if (!written.ok()) show_error(fill_placeholder(text(frame_key::save_failed), written.message()));
-}
-
-void RebuildingFrame::on_view_button(const QString&) {}
 
 }  // namespace corvalen

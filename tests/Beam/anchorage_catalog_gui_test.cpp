@@ -23,8 +23,8 @@ TEST(AnchorageCatalog, EveryEntryOpensItsWindowInTheTwoPanelLayout) {
     std::unique_ptr<QMainWindow> window((*factory)());
     auto* frame = dynamic_cast<StandardFrame*>(window.get());
     ASSERT_NE(frame, nullptr) << program.name.toStdString();
-    EXPECT_TRUE(frame->spec().layout == FrameLayout::scrolling_two_panel);
-    EXPECT_EQ(frame->spec().folder_path, program.folder_path);
+    EXPECT_TRUE(frame->layout_spec().layout == FrameLayout::scrolling_two_panel);
+    EXPECT_EQ(QString::fromUtf8(frame->road().entry().folder_path), program.folder_path);
     EXPECT_EQ(frame->results_table()->columnCount(), 7);
   }
   EXPECT_EQ(found, names.size());

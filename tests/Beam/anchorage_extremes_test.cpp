@@ -49,10 +49,9 @@ TEST(AnchorageExtremes, NoCellShowsAnInfinityOrANotANumber) {
       t.n = a;
       t.db_space = a;
       t.db_cover = b;
-      expect_sound(ld::development_length_steps(t, Language::en), "tension " + at(a, b));
+      expect_sound(ld::calculate(t, Language::en), "tension " + at(a, b));
 
-      expect_sound(ldc::compression_development_length_steps({a, b, b, "x: 0.75"}, Language::en),
-                   "compression " + at(a, b));
+      expect_sound(ldc::calculate({a, b, b, "x: 0.75"}, Language::en), "compression " + at(a, b));
 
       ldh::Inputs h;
       h.fy = a;
@@ -60,9 +59,9 @@ TEST(AnchorageExtremes, NoCellShowsAnInfinityOrANotANumber) {
       h.fc = a;
       h.psi_e_item = h.psi_r_item = h.psi_o_item = "x: 1.6";
       h.bar_type = 1;
-      expect_sound(ldh::hook_development_length_steps(h, Language::en), "hook " + at(a, b));
+      expect_sound(ldh::calculate(h, Language::en), "hook " + at(a, b));
 
-      lap::OverlapInputs o;
+      lap::Inputs o;
       o.fy = a;
       o.db = std::min(b, 36.0);
       o.fc = 25;
@@ -72,7 +71,7 @@ TEST(AnchorageExtremes, NoCellShowsAnInfinityOrANotANumber) {
       o.length_type = lap::LengthType::different;
       o.db_large = std::min(a, 36.0);
       o.db_small = std::min(b, 36.0);
-      expect_sound(lap::overlap_length_steps(o, Language::en), "overlap " + at(a, b));
+      expect_sound(lap::calculate(o, Language::en), "overlap " + at(a, b));
     }
   }
 }

@@ -26,14 +26,6 @@ TEST(EffectiveFlangeWidth, WorkedExamplesOfEachGoverningLimit) {
   }
 }
 
-TEST(EffectiveFlangeWidth, BeamTypeItemsInEitherLanguage) {
-  EXPECT_EQ(flange_beam_type(QString::fromUtf8("کناری")), FlangeBeamType::edge);
-  EXPECT_EQ(flange_beam_type("Edge"), FlangeBeamType::edge);
-  EXPECT_EQ(flange_beam_type(QString::fromUtf8("وسطی")), FlangeBeamType::interior);
-  EXPECT_EQ(flange_beam_type("Interior"), FlangeBeamType::interior);
-  EXPECT_EQ(flange_beam_type(""), FlangeBeamType::interior);
-}
-
 TEST(EffectiveFlangeWidth, FormulaTextNamesTheItemsOfItsLanguage) {
   EXPECT_EQ(be_formula_text(Language::en),
             "be = bw + min(Sw/2, Ln/12, 6*hf) for Edge, bw + 2*min(Sw/2, Ln/8, 8*hf) for Interior");

@@ -133,6 +133,20 @@ TEST(FigureWindowShell, NoOwnerOutlivesItsCalculatorAndEachPressOpensOne) {
   EXPECT_TRUE(first.isNull());
 }
 
+// A figure window takes its figure's title; one without a title keeps the running number.
+TEST(FigureWindowShell, TitledByItsFigure) {
+  plot::Figure titled;
+  titled.add_axes().set_title("Torsion Diagram");
+  FigureWindow* diagram = FigureWindow::open(titled);
+  EXPECT_EQ(diagram->windowTitle(), "Torsion Diagram");
+  plot::Figure regions(10, 2);
+  regions.add_axes().axis_hidden = true;
+  FigureWindow* untitled = FigureWindow::open(regions);
+  EXPECT_TRUE(untitled->windowTitle().startsWith("Figure ")) << untitled->windowTitle().toStdString();
+  diagram->close();
+  untitled->close();
+}
+
 TEST(FigureWindowShell, PlotNeverMirroredUnderRightToLeft) {
   QApplication::setLayoutDirection(Qt::RightToLeft);
   FigureWindow window;

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "frame/calculator.h"
 #include "frame/standard_frame_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
@@ -15,9 +16,13 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 // A one-field window that refuses x = 1 in words of its own and fails any other x.
-FrameSpec refusing_spec() {
-  FrameSpec spec;
-  spec.folder_path = QStringLiteral("Test");
+struct X {
+  double x = 0;
+};
+
+Calculator<X> refusing_calculator() {
+  Calculator<X> c;
+  c.entry = {"Test", "Refusing"};
   TextsTable::Map fa, en;
   fa["x_label"] = u("x:");
   en["x_label"] = u("x:");
@@ -25,22 +30,21 @@ FrameSpec refusing_spec() {
   en["error_one"] = u("x must not be 1");
   fa["table_headers"] = QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد"), u("نکته")};
   en["table_headers"] = QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Note"};
-  spec.texts = TextsTable(fa, en);
-  spec.inputs = {InputSpec::field("x")};
-  spec.refusal_keys = QStringList{QStringLiteral("error_one")};
-  const TextsTable texts = spec.texts;
-  spec.compute = [texts](const FrameInputs& in) -> Outcome<ResultSteps> {
-    if (in.number("x") == 1) return fail(texts.text(in.language, "error_one"));
+  c.texts = TextsTable(fa, en);
+  c.inputs = {field("x", &X::x)};
+  const TextsTable texts = c.texts;
+  c.calculate = [texts](const X& in, Language language) -> Outcome<ResultSteps> {
+    if (in.x == 1) return refusal(texts.text(language, "error_one"));
     return fail(QStringLiteral("x too small"));
   };
-  return spec;
+  return c;
 }
 
 }  // namespace
 
 TEST(StandardFrame, RefusalsShowTheirOwnWordsOtherFailuresTheTemplate) {
   RecordingDialogs dialogs;
-  StandardFrame w(refusing_spec());
+  StandardFrame w(make_road(refusing_calculator()), StandardLayout{});
   type_fields(w, {{"x", "1"}});
   press_calculate(w);
   ASSERT_EQ(dialogs.messages.size(), 1u);

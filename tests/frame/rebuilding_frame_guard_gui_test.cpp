@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "frame/calculator.h"
 #include "frame/rebuilding_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -13,16 +14,22 @@ using namespace corvalen::testing;
 // A computation that lets an overflow through never reaches the table as a result.
 TEST(RebuildingFrameGuard, AnInfinityTheComputationMissedIsReportedAsAFailure) {
   RecordingDialogs dialogs;
-  RebuildingFrameSpec spec;
-  spec.texts = TextsTable({{"param_names", QStringList{"x"}}}, {{"param_names", QStringList{"x"}}});
-  spec.inputs = {{"b", "1"}};
-  spec.compute = [](const InputTexts&, Language) -> Outcome<std::vector<ResultRow>> {
+  struct B {
+    QString b;
+  };
+  Calculator<B> c;
+  c.entry = {"Test", "Rebuilding"};
+  c.texts = TextsTable({{"param_names", QStringList{"x"}}}, {{"param_names", QStringList{"x"}}});
+  c.inputs = {field("b", &B::b).prefilled("1")};
+  c.calculate = [](const B&, Language) -> Outcome<ResultSteps> {
     ResultRow row;
     row.param = 0;
     row.value = "inf";
-    return std::vector<ResultRow>{row};
+    ResultSteps steps;
+    steps.rows = {row};
+    return steps;
   };
-  RebuildingFrame window(std::move(spec));
+  RebuildingFrame window(make_road(std::move(c)));
   window.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);

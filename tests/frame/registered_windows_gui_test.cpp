@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "catalog/window_registry_gui.h"
-#include "frame/standard_frame_gui.h"
+#include "frame/calculator_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -103,27 +103,39 @@ TEST(RegisteredWindows, EveryControlHasAnAccessibleNameInEveryLanguage) {
   }
 }
 
-TEST(RegisteredWindows, StandardFramesKeepTheirTextsAndGateContracts) {
+// Every frame layout keeps these over its road: matched texts, a label and (for an option list)
+// items for each declared input in both languages, as many headers as columns, a Persian start,
+// and, where the layout gates Calculate, "abc" in any shown field closing both Calculate and Export.
+TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
   corvalen::testing::RecordingDialogs dialogs;
-  int frames = 0;
+  int frames = 0, gated = 0;
   for (const WindowRegistration& r : registered_windows()) {
     std::unique_ptr<QMainWindow> window(r.factory());
-    auto* frame = dynamic_cast<StandardFrame*>(window.get());
-    if (!frame) continue;
-    ++frames;
     const std::string where = entry_name(r).toStdString();
-    EXPECT_EQ(frame->spec().texts.unmatched_keys(), QStringList()) << where;
+    auto* frame = dynamic_cast<CalculatorFrame*>(window.get());
+    ASSERT_NE(frame, nullptr) << where << " is a layout over a calculation road";
+    ++frames;
+    const CalculationRoad& road = frame->road();
+    EXPECT_EQ(road.own_texts().unmatched_keys(), QStringList()) << where;
     EXPECT_TRUE(frame->language() == Language::fa) << where << " starts in Persian";
+    EXPECT_EQ(QString::fromUtf8(road.entry().folder_path), r.folder_path) << where << " declares its own entry";
+    EXPECT_EQ(QString::fromUtf8(road.entry().file_name), r.file_name) << where << " declares its own entry";
     // Every declared input has its texts in both languages, and the table its headers.
     for (Language language : {Language::fa, Language::en}) {
-      for (const InputSpec& input : frame->spec().inputs) {
-        EXPECT_TRUE(frame->spec().texts.contains(language, input.label_text_key())) << where << " " << input.key.toStdString();
+      for (const InputSpec& input : road.inputs()) {
+        EXPECT_TRUE(road.own_texts().contains(language, input.label_text_key()))
+            << where << " " << input.key.toStdString();
         if (input.kind == InputSpec::Kind::option) {
-          EXPECT_FALSE(frame->spec().texts.list(language, input.key + "_combo").isEmpty()) << where << " " << input.key.toStdString();
+          EXPECT_FALSE(road.own_texts().list(language, input.key + "_combo").isEmpty())
+              << where << " " << input.key.toStdString();
         }
       }
       EXPECT_EQ(frame->text_list(language, "table_headers").size(), frame->results_table()->columnCount()) << where;
+      for (const ViewSpec& view : road.views())
+        EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
+    if (!frame->gates_calculate()) continue;
+    ++gated;
     // "abc" in any shown field closes the gate, whatever the others hold.
     for (const auto& [key, edit] : frame->entries()) {
       if (!frame->input_visible(key)) continue;
@@ -136,5 +148,6 @@ TEST(RegisteredWindows, StandardFramesKeepTheirTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 1);
+  EXPECT_GE(frames, 18);
+  EXPECT_GE(gated, frames - 1);  // the rebuilding frame never gates
 }

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -6,11 +7,12 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <optional>
 
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/result_rows.h"
+#include "frame/calculator.h"
 #include "frame/standard_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -21,8 +23,8 @@ using namespace corvalen;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::retype;
 
-// The frame's options and hooks on a small calculator of its own: x / y with a mode list that
-// shows either y or z, a further button, and information boxes.
+// The frame's layouts and the road's rules on a small calculator of its own: x / y with a mode list
+// that shows either y or z, a view button, and information boxes.
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -34,6 +36,7 @@ TextsTable ratio_texts() {
        {"y_label", u("y:")},
        {"mode_label", u("حالت:")},
        {"mode_combo", QStringList{u("با y"), u("با z")}},
+       {"note_label", u("یادداشت:")},
        {"plot_button", u("نمودار")},
        {"table_headers", QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد")}},
        {"param_names", QStringList{u("نسبت"), u("معکوس")}},
@@ -43,57 +46,61 @@ TextsTable ratio_texts() {
        {"y_label", u("y:")},
        {"mode_label", u("Mode:")},
        {"mode_combo", QStringList{u("With y"), u("With z")}},
+       {"note_label", u("Note:")},
        {"plot_button", u("Plot")},
        {"table_headers", QStringList{u("Parameter"), u("Formula"), u("Calculation"), u("Value"), u("Unit")}},
        {"param_names", QStringList{u("Ratio"), u("Inverse")}},
        {"info_small", u("The ratio is small")}});
 }
 
-Outcome<ResultSteps> ratio(const FrameInputs& in) {
+enum class Mode { with_y, with_z };
+
+struct Ratio {
+  double x = 0, y = 0, z = 0;
+  Mode mode = Mode::with_y;
+  std::optional<double> note;
+};
+
+Outcome<ResultSteps> ratio(const Ratio& in, Language language) {
   return guarded([&] {
-    const bool with_z = in.option_index("mode") == 1;
-    const double divisor = in.number(with_z ? "z" : "y");
-    const double r = checked_div(in.number("x"), divisor);
+    const double divisor = in.mode == Mode::with_z ? in.z : in.y;
+    const double r = checked_div(in.x, divisor);
     ResultSteps steps;
-    steps.rows.push_back(make_row(0, "r = x / y", qformat("r = {:.2f} / {:.2f}", in.number("x"), divisor), r));
+    steps.rows.push_back(make_row(0, "r = x / y", qformat("r = {:.2f} / {:.2f}", in.x, divisor), r));
     if (r < 1) {
       steps.rows.push_back(make_row(1, "1 / r", "", checked_div(1.0, r), "", {}));
-      steps.informations << ratio_texts().text(in.language, "info_small");
+      steps.informations << ratio_texts().text(language, "info_small");
     }
     return steps;
   });
 }
 
-FrameSpec ratio_spec() {
-  FrameSpec spec;
-  spec.folder_path = "Test/Ratio";
-  spec.texts = ratio_texts();
-  spec.inputs = {InputSpec::field("x"), InputSpec::option("mode"), InputSpec::field("y"),
-                 InputSpec::field("z").at_row(2).labelled_by("y_label"), InputSpec::optional_field("note")};
-  spec.buttons = {ButtonSpec{"plot_button"}};
-  spec.table = TableSpec{3, {150, 200, 250, 100, 60}, 800};
-  spec.failure_display = FailureDisplay::empty_table;
-  spec.export_headers = ExportHeaders::current_language;
-  spec.compute = ratio;
-  return spec;
+void no_view(const NoPayload&, const ViewContext&) {}
+
+Calculator<Ratio> ratio_calculator() {
+  Calculator<Ratio> c;
+  c.entry = {"Test/Ratio", "Ratio"};
+  c.texts = ratio_texts();
+  c.inputs = {field("x", &Ratio::x), option("mode", &Ratio::mode), field("y", &Ratio::y).shown_when("mode", 0),
+              field("z", &Ratio::z).at_row(2).labelled_by("y_label").shown_when("mode", 1),
+              field("note", &Ratio::note).optional()};
+  c.views = {view("plot_button", &no_view)};
+  c.calculate = &ratio;
+  c.failure_display = FailureDisplay::empty_table;
+  c.export_headers = ExportHeaders::current_language;
+  return c;
+}
+
+StandardLayout ratio_layout() {
+  StandardLayout l;
+  l.table = TableSpec{3, {150, 200, 250, 100, 60}, 800};
+  return l;
 }
 
 class RatioWindow : public StandardFrame {
  public:
-  explicit RatioWindow(FrameSpec spec = ratio_spec()) : StandardFrame(std::move(spec)) { show_mode(0); }
-  int language_changes = 0;
-
- protected:
-  void on_option_changed(const QString& key, int index) override {
-    if (key == "mode") show_mode(index);
-  }
-  void on_language_changed() override { ++language_changes; }
-
- private:
-  void show_mode(int index) {
-    set_input_visible("y", index == 0);
-    set_input_visible("z", index == 1);
-  }
+  explicit RatioWindow(Calculator<Ratio> c = ratio_calculator(), StandardLayout l = ratio_layout())
+      : StandardFrame(make_road(std::move(c)), std::move(l)) {}
 };
 
 QString cell(const StandardFrame& w, int row, int col) {
@@ -119,7 +126,9 @@ TEST(StandardFrame, HiddenFieldsAreNeitherGatedNorRead) {
   EXPECT_FALSE(w.calculate_button()->isEnabled());
   retype(w.entry("z"), "2");
   EXPECT_TRUE(w.calculate_button()->isEnabled());
-  EXPECT_FALSE(w.read_inputs().has_field("y"));
+  // The hidden y keeps its text but is not read: the computation gets the member's default.
+  EXPECT_EQ(w.entry("y")->text(), "4");
+  EXPECT_EQ(read_inputs(ratio_calculator().inputs, w.raw_inputs())->y, 0.0);
   // The optional field may stay empty, but not hold a non-number.
   retype(w.entry("note"), "x");
   EXPECT_FALSE(w.calculate_button()->isEnabled());
@@ -165,17 +174,29 @@ TEST(StandardFrame, FailureCanEmptyTheTableInsteadOfAnErrorRow) {
   EXPECT_FALSE(w.export_button()->isEnabled());
 }
 
-TEST(StandardFrame, FurtherButtonsAndTheirTexts) {
+TEST(StandardFrame, ViewButtonsAndTheirTexts) {
+  RecordingDialogs dialogs;
   RatioWindow w;
-  ASSERT_NE(w.button("plot_button"), nullptr);
-  EXPECT_FALSE(w.button("plot_button")->isEnabled());
-  EXPECT_EQ(w.button("plot_button")->text(), u("نمودار"));
+  ASSERT_NE(w.view_button("plot_button"), nullptr);
+  EXPECT_FALSE(w.view_button("plot_button")->isEnabled());
+  EXPECT_EQ(w.view_button("plot_button")->text(), u("نمودار"));
   w.language_combo()->setCurrentIndex(1);
-  EXPECT_EQ(w.button("plot_button")->text(), "Plot");
-  EXPECT_EQ(w.language_changes, 1);
+  EXPECT_EQ(w.view_button("plot_button")->text(), "Plot");
   // Texts the calculator leaves out come from the frame.
   EXPECT_EQ(w.calculate_button()->text(), "Calculate");
   EXPECT_EQ(w.tab_widget()->tabText(0), "Inputs");
+  // Open exactly while a result is kept and no read field holds a text that is not a number.
+  retype(w.entry("x"), "8");
+  retype(w.entry("y"), "2");
+  w.calculate_button()->click();
+  EXPECT_TRUE(w.view_button("plot_button")->isEnabled());
+  retype(w.entry("x"), "abc");
+  EXPECT_FALSE(w.view_button("plot_button")->isEnabled());
+  retype(w.entry("x"), "8");
+  EXPECT_TRUE(w.view_button("plot_button")->isEnabled());
+  retype(w.entry("y"), "1e-320");
+  w.calculate_button()->click();
+  EXPECT_FALSE(w.view_button("plot_button")->isEnabled());
 }
 
 TEST(StandardFrame, LanguageSwitchKeepsTheChosenModeAndItsFields) {
@@ -207,14 +228,23 @@ TEST(StandardFrame, ExportUnderTheCurrentLanguageHeadersWhenAsked) {
 }
 
 TEST(StandardFrame, WithoutExportAndInTheTwoPanelLayout) {
-  FrameSpec spec = ratio_spec();
-  spec.has_export = false;
-  spec.layout = FrameLayout::scrolling_two_panel;
-  spec.table = TableSpec{10, {150, 200, 250, 100, 100, 100, 200}, 800};
-  spec.texts = TextsTable(
-      [] { auto m = ratio_texts().map(Language::fa); m["table_headers"] = QStringList{"1", "2", "3", "4", "5", "6", "7"}; return m; }(),
-      [] { auto m = ratio_texts().map(Language::en); m["table_headers"] = QStringList{"1", "2", "3", "4", "5", "6", "7"}; return m; }());
-  RatioWindow w(spec);
+  StandardLayout layout = ratio_layout();
+  layout.has_export = false;
+  layout.layout = FrameLayout::scrolling_two_panel;
+  layout.table = TableSpec{10, {150, 200, 250, 100, 100, 100, 200}, 800};
+  Calculator<Ratio> c = ratio_calculator();
+  c.texts = TextsTable(
+      [] {
+        auto m = ratio_texts().map(Language::fa);
+        m["table_headers"] = QStringList{"1", "2", "3", "4", "5", "6", "7"};
+        return m;
+      }(),
+      [] {
+        auto m = ratio_texts().map(Language::en);
+        m["table_headers"] = QStringList{"1", "2", "3", "4", "5", "6", "7"};
+        return m;
+      }());
+  RatioWindow w(c, layout);
   EXPECT_EQ(w.export_button(), nullptr);
   EXPECT_EQ(w.guide_image(), nullptr);
   EXPECT_EQ(w.results_table()->columnCount(), 7);
@@ -230,14 +260,14 @@ TEST(StandardFrame, WithoutExportAndInTheTwoPanelLayout) {
 // A computation that misses a guard still never shows inf: the frame reports the overflow.
 TEST(StandardFrame, RowsShowingInfinityBecomeTheErrorRow) {
   RecordingDialogs dialogs;
-  FrameSpec spec = ratio_spec();
-  spec.failure_display = FailureDisplay::error_row;
-  spec.compute = [](const FrameInputs& in) -> Outcome<ResultSteps> {
+  Calculator<Ratio> c = ratio_calculator();
+  c.failure_display = FailureDisplay::error_row;
+  c.calculate = [](const Ratio& in, Language) -> Outcome<ResultSteps> {
     ResultSteps steps;
-    steps.rows.push_back(make_row(0, "x * y", "", in.number("x") * in.number("y")));
+    steps.rows.push_back(make_row(0, "x * y", "", in.x * in.y));
     return steps;
   };
-  RatioWindow w(spec);
+  RatioWindow w(c);
   retype(w.entry("x"), "1e200");
   retype(w.entry("y"), "1e200");
   w.calculate_button()->click();
@@ -250,23 +280,35 @@ TEST(StandardFrame, RowsShowingInfinityBecomeTheErrorRow) {
 }
 
 namespace {
-// A calculator with a gate rule of its own (x above y) and an export of numbers.
-class NumbersWindow : public RatioWindow {
- protected:
-  bool extra_gate(const FrameInputs& in) const override { return in.number("x") > in.number("y"); }
-  std::vector<WorkbookSheet> export_sheets() const override {
+// A calculator with a gate rule of its own (x above y) and an export of the numbers it kept.
+struct XY {
+  double x = 0, y = 0;
+};
+Calculator<Ratio, XY> numbers_calculator() {
+  Calculator<Ratio, XY> c;
+  c.entry = {"Test/Ratio", "Numbers"};
+  c.texts = ratio_texts();
+  c.inputs = ratio_calculator().inputs;
+  c.gate = [](const Ratio& in) { return in.x > in.y; };
+  c.calculate = [](const Ratio& in, Language language) -> Outcome<Calculated<XY>> {
+    Outcome<ResultSteps> steps = ratio(in, language);
+    if (!steps) return steps.failure();
+    return Calculated<XY>{steps.value(), XY{in.x, in.y}};
+  };
+  c.sheets = [](const Calculated<XY>& kept, Language, Language) {
     WorkbookSheet sheet;
     sheet.headers = QStringList{"x", "y"};
-    sheet.rows = {{read_inputs().number("x"), read_inputs().number("y")}};
-    return {sheet};
-  }
-};
+    sheet.rows = {{kept.payload.x, kept.payload.y}};
+    return std::vector<WorkbookSheet>{sheet};
+  };
+  return c;
+}
 }  // namespace
 
 TEST(StandardFrame, ExtraGateAndNumbersInTheExport) {
   RecordingDialogs dialogs;
   QTemporaryDir folder;
-  NumbersWindow w;
+  StandardFrame w(make_road(numbers_calculator()), ratio_layout());
   retype(w.entry("x"), "1");
   retype(w.entry("y"), "2");
   EXPECT_FALSE(w.calculate_button()->isEnabled());
@@ -284,13 +326,13 @@ TEST(StandardFrame, ExtraGateAndNumbersInTheExport) {
 TEST(StandardFrame, WholeNumbersShowAsPlainDigitsInTableAndWorkbook) {
   RecordingDialogs dialogs;
   QTemporaryDir folder;
-  FrameSpec spec = ratio_spec();
-  spec.compute = [](const FrameInputs& in) -> Outcome<ResultSteps> {
+  Calculator<Ratio> c = ratio_calculator();
+  c.calculate = [](const Ratio& in, Language) -> Outcome<ResultSteps> {
     ResultSteps steps;
-    steps.rows.push_back(make_row(0, "n", "", ResultValue::whole(static_cast<long long>(in.number("x")))));
+    steps.rows.push_back(make_row(0, "n", "", ResultValue::whole(static_cast<long long>(in.x))));
     return steps;
   };
-  RatioWindow w(spec);
+  RatioWindow w(c);
   retype(w.entry("x"), "4");
   retype(w.entry("y"), "1");
   w.calculate_button()->click();

@@ -2,11 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -24,8 +20,7 @@
 
 // Driving a calculator window in tests the way a user does: typing into its fields by key, pressing
 // Calculate, reading its table, exporting and reading the workbook back. A window is any frame with
-// entry(key), calculate_button(), results_table() and export_button() (StandardFrame and the
-// rebuilding frame).
+// entry(key), calculate_button(), results_table() and export_button() (every CalculatorFrame).
 namespace corvalen::testing {
 
 using FieldTexts = std::vector<std::pair<const char*, const char*>>;
@@ -103,19 +98,6 @@ inline QStringList cell_texts(const std::vector<QVariant>& row) {
   QStringList texts;
   for (const QVariant& v : row) texts << v.toString();
   return texts;
-}
-
-// Every sheet row of a workbook as lists of cell texts, read with the system's python3-openpyxl.
-inline QJsonArray read_workbook_rows(const QString& path) {
-  QProcess python;
-  python.start(QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", {"-c",
-                           "import json,sys,openpyxl\n"
-                           "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
-                           "print(json.dumps([[('' if c is None else str(c)) for c in r] for r in "
-                           "ws.iter_rows(values_only=True)]))",
-                           path});
-  python.waitForFinished(30000);
-  return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
 // Records, with every message, how many rows the results table showed when it appeared.

@@ -2,9 +2,10 @@
 
 #include "Beam/04-Torsion/torsion_rows.h"
 #include "Beam/04-Torsion/torsion_shear_design.h"
+#include "base/calculated.h"
 #include "base/language.h"
 
-// design_steps with the plot record the shear-and-torsion calculators draw from.
+// The road of design_steps with the plot record the shear-and-torsion calculators draw from.
 namespace corvalen::torsion_shear {
 
 template <class Design>
@@ -14,12 +15,13 @@ using RowsFn = ResultSteps (*)(const Design&, const Inputs&, Language);
 
 // The rows and the plot record of one calculation, or the failure to report.
 template <class Design>
-Outcome<DesignRun> design_run(DesignFn<Design> design, RowsFn<Design> rows, const Inputs& in, Language language) {
+Outcome<Calculated<TorsionPlotData>> design_calculation(DesignFn<Design> design, RowsFn<Design> rows, const Inputs& in,
+                                                        Language language) {
   Outcome<Design> g = design(in, language);
   if (!g) return g.failure();
-  return guarded_outcome([&]() -> Outcome<DesignRun> {
-    return DesignRun{rows(g.value(), in, language), plot_data(g.value(), in)};
-  });
+  Outcome<ResultSteps> steps = guarded_rows([&] { return rows(g.value(), in, language); });
+  if (!steps) return steps.failure();
+  return Calculated<TorsionPlotData>{std::move(steps.value()), plot_data(g.value(), in)};
 }
 
 }  // namespace corvalen::torsion_shear

@@ -30,8 +30,8 @@ ShearEnvelope shear_envelope(const Inputs& in, double Wu, double live_load) {
   return e;
 }
 
-Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::TorsionTerms& terms, double Vc,
-                                       double Vu_d, double Tu_d, const QString& zero_spacing_message) {
+Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::TorsionTerms& terms, double Vc, double Vu_d,
+                                       double Tu_d, const TextsTable& texts, Language language) {
   StirrupDesign s{};
   s.At = s.Av = formulas::bar_area(1, in.ds);
   double shear_left = Vu_d - kPhi * Vc;
@@ -61,19 +61,18 @@ Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::Torsion
     s.S_max_whole = s.S_max_shear_capped;
   }
   s.S = formulas::floor_to_step(s.S_initial > s.S_max ? s.S_max : s.S_initial);
-  if (s.S <= 0) return fail(zero_spacing_message);
+  if (s.S <= 0) return refusal(texts.text(language, "error_zero_spacing"));
   s.S2 = formulas::floor_to_step(s.S_max);
   return s;
 }
 
 Outcome<SectionDesign> design_section(const Inputs& in, const formulas::TorsionTerms& terms, double Vu_d,
                                       double Tu_d, const TextsTable& texts, Language language) {
-  if (!formulas::has_stirrup_core(terms)) return fail(texts.text(language, "error_no_stirrup_core"));
+  if (!formulas::has_stirrup_core(terms)) return refusal(texts.text(language, "error_no_stirrup_core"));
   SectionDesign s{};
   s.Vc = formulas::compute_Vc(in.fc, in.b, in.d);
   s.stress = formulas::check_torsion_stress(terms, in.b, in.d, in.fc, Vu_d, Tu_d, s.Vc);
-  Outcome<StirrupDesign> stirrups =
-      design_stirrups(in, terms, s.Vc, Vu_d, Tu_d, texts.text(language, "error_zero_spacing"));
+  Outcome<StirrupDesign> stirrups = design_stirrups(in, terms, s.Vc, Vu_d, Tu_d, texts, language);
   if (!stirrups) return stirrups.failure();
   s.stirrups = stirrups.value();
   return s;

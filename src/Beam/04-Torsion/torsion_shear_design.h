@@ -57,9 +57,9 @@ struct StirrupDesign {
   long long S2, S;
 };
 // The closed-stirrup spacing for the shear Vu_d and torsion Tu_d at d (Tu_d > 0). A spacing that
-// rounds down to 0 is refused with `zero_spacing_message`.
-Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::TorsionTerms& terms, double Vc,
-                                       double Vu_d, double Tu_d, const QString& zero_spacing_message);
+// rounds down to 0 is refused in the words of the texts' error_zero_spacing in `language`.
+Outcome<StirrupDesign> design_stirrups(const Inputs& in, const formulas::TorsionTerms& terms, double Vc, double Vu_d,
+                                       double Tu_d, const TextsTable& texts, Language language);
 
 struct TorsionReach {
   double X, X1;  // where the torsion has fallen to Tu_final (m from the support), and X − d
@@ -104,11 +104,5 @@ void complete_design(TorsionDesign& g, const Inputs& in);
 
 // The plot record of a design.
 TorsionPlotData plot_data(const TorsionDesign& design, const Inputs& in);
-
-// A calculation's rows with the plot record its plots are drawn from.
-struct DesignRun {
-  ResultSteps steps;
-  TorsionPlotData plot;
-};
 
 }  // namespace corvalen::torsion_shear

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "base/language.h"
+#include "base/text_pairs.h"
 #include "base/texts_table.h"
 
 namespace corvalen::torsion_shear {
 
 // The texts both shear-and-torsion windows share (all but the slab labels and the Parameter names).
-TextsTable::Map common_texts(Language language);
-
-// The shared texts with a calculator's own entries (slab labels, Parameter names) added.
-TextsTable make_texts(TextsTable::Map fa_own, TextsTable::Map en_own);
+void add_common_texts(const TextPairs& both);
 
 // The Parameter names of the rows from X0 to S (updated), shown alike by both calculators.
 QStringList core_param_names(Language language);

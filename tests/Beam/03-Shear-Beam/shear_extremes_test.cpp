@@ -43,16 +43,16 @@ TEST(ShearExtremes, NoInfOrNanInAnyCell) {
   for (int trial = 0; trial < 3000; ++trial) {
     const auto a = draw<12>(rng);
     const formulas::StirrupLayout layout{a[0], a[1], a[2], a[3], a[4], a[5], a[6]};
-    expect_finite(SHearSimple::calculate_shear({layout, a[7]}, Language::en), "simple", trial);
+    expect_finite(SHearSimple::calculate({layout, a[7]}, Language::en), "simple", trial);
     ShearBeamStation::Inputs station;
     station.layout = layout;
     station.wu = a[8];
     station.L = a[9];
     station.B_c = a[10];
     station.L_free = a[11];
-    expect_finite(ShearBeamStation::calculate_shear(station, Language::en), "station", trial);
+    expect_finite(ShearBeamStation::calculate(station, Language::en), "station", trial);
     const ShearBeamStationPinnedSupport::Inputs design{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]};
-    const auto d = ShearBeamStationPinnedSupport::calculate_shear(design, Language::en);
+    const auto d = ShearBeamStationPinnedSupport::calculate(design, Language::en);
     if (d.ok()) {
       expect_finite(d->steps, "design", trial);
     }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "Beam/04-Torsion/torsion_plot_data.h"
+#include "base/calculated.h"
+#include "base/outcome.h"
 #include "base/result_row.h"
 
 // Cells of a torsion calculator's rows found by their Parameter text.
@@ -19,3 +22,10 @@ struct TorsionTable {
   QString value(const QString& parameter) const { return row(parameter).value; }
   QString calculation(const QString& parameter) const { return row(parameter).calculation; }
 };
+
+// The rows of a shear-and-torsion calculation, without its plot record.
+inline corvalen::Outcome<corvalen::ResultSteps> steps_of(
+    const corvalen::Outcome<corvalen::Calculated<corvalen::TorsionPlotData>>& calculation) {
+  if (!calculation) return calculation.failure();
+  return calculation->steps;
+}

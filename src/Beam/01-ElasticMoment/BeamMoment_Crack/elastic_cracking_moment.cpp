@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formulas/beam_flexure.h"
 #include "base/math_guard.h"
-#include "base/numbered_rows.h"
 #include "base/number_text.h"
 #include "base/result_value.h"
+#include "base/row_builder.h"
+#include "formulas/beam_flexure.h"
 
 namespace corvalen::BeamMomentCrack {
 
@@ -42,39 +42,41 @@ Outcome<Results> calculate_elastic_moment(const Inputs& in) {
   });
 }
 
-Outcome<ResultSteps> elastic_moment_steps(const Inputs& in, Language language) {
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
   const Outcome<Results> out = calculate_elastic_moment(in);
   if (!out) return out.failure();
   const Results& r = out.value();
 
   ResultSteps steps;
-  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
+  RowBuilder add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
   const QString N = fixed(r.N, 0);  // a whole number that may lie beyond long long
 
-  add("Ec = 4700 * √(fc)", qformat("Ec = 4700 * √({:.2f})", in.fc), r.Ec, "MPa");
-  add("n = Es / Ec (rounded)", qformat("n = {:.2f} / {:.2f} (rounded to {})", in.Es, r.Ec, N), N, "");
-  add("At = b * h + (n-1) * As", qformat("At = {:.2f} * {:.2f} + ({}-1) * {:.2f}", in.b, in.h, N, in.As), r.At,
+  add(Ec, "Ec = 4700 * √(fc)", qformat("Ec = 4700 * √({:.2f})", in.fc), r.Ec, "MPa");
+  add(n, "n = Es / Ec (rounded)", qformat("n = {:.2f} / {:.2f} (rounded to {})", in.Es, r.Ec, N), N, "");
+  add(At, "At = b * h + (n-1) * As", qformat("At = {:.2f} * {:.2f} + ({}-1) * {:.2f}", in.b, in.h, N, in.As), r.At,
       "mm²");
-  add("Yt = (b * h² / 2 + (n-1) * As * d) / (b * h + (n-1) * As)",
+  add(Yt, "Yt = (b * h² / 2 + (n-1) * As * d) / (b * h + (n-1) * As)",
       qformat("Yt = ({:.2f} * {:.2f}² / 2 + ({}-1) * {:.2f} * {:.2f}) / ({:.2f} * {:.2f} + ({}-1) * {:.2f})", in.b,
               in.h, N, in.As, in.d, in.b, in.h, N, in.As),
       r.Yt, "mm");
-  add("It = b * h³ / 12 + b * h * (Yt - h/2)² + (n-1) * As * (d - Yt)²",
-      qformat("It = {:.2f} * {:.2f}³ / 12 + {:.2f} * {:.2f} * ({:.2f} - {:.2f})² + ({}-1) * {:.2f} * ({:.2f} - {:.2f})²",
-              in.b, in.h, in.b, in.h, r.Yt, in.h / 2.0, N, in.As, in.d, r.Yt),
+  add(It, "It = b * h³ / 12 + b * h * (Yt - h/2)² + (n-1) * As * (d - Yt)²",
+      qformat(
+          "It = {:.2f} * {:.2f}³ / 12 + {:.2f} * {:.2f} * ({:.2f} - {:.2f})² + ({}-1) * {:.2f} * ({:.2f} - {:.2f})²",
+          in.b, in.h, in.b, in.h, r.Yt, in.h / 2.0, N, in.As, in.d, r.Yt),
       r.It, "mm⁴");
-  add("ft,max = Mu * (h - Yt) / It", qformat("ft,max = {:.2f} * ({:.2f} - {:.2f}) / {:.2f}", in.Mu, in.h, r.Yt, r.It),
-      r.ft_max, "MPa");
-  add("fc,max = Mu * Yt / It", qformat("fc,max = {:.2f} * {:.2f} / {:.2f}", in.Mu, r.Yt, r.It), r.fc_max, "MPa");
-  add("f_cr = max(ft,max, fc,max)", qformat("f_cr = max({:.2f}, {:.2f})", r.ft_max, r.fc_max), r.f_cr, "MPa");
-  add("fr = 0.62 * √(fc)", qformat("fr = 0.62 * √({:.2f})", in.fc), r.fr, "MPa");
-  add("fs = n * (Mu * (d - Yt)) / It",
+  add(ft_max, "ft,max = Mu * (h - Yt) / It",
+      qformat("ft,max = {:.2f} * ({:.2f} - {:.2f}) / {:.2f}", in.Mu, in.h, r.Yt, r.It), r.ft_max, "MPa");
+  add(fc_max, "fc,max = Mu * Yt / It", qformat("fc,max = {:.2f} * {:.2f} / {:.2f}", in.Mu, r.Yt, r.It), r.fc_max,
+      "MPa");
+  add(f_cr, "f_cr = max(ft,max, fc,max)", qformat("f_cr = max({:.2f}, {:.2f})", r.ft_max, r.fc_max), r.f_cr, "MPa");
+  add(fr, "fr = 0.62 * √(fc)", qformat("fr = 0.62 * √({:.2f})", in.fc), r.fr, "MPa");
+  add(fs, "fs = n * (Mu * (d - Yt)) / It",
       qformat("fs = {} * ({:.2f} * ({:.2f} - {:.2f})) / {:.2f}", N, in.Mu, in.d, r.Yt, r.It), r.fs, "MPa");
-  add("phi = Mu / (Ec * It)", qformat("phi = {:.2f} / ({:.2f} * {:.2f})", in.Mu, r.Ec, r.It), {r.phi, sci_value},
+  add(phi, "phi = Mu / (Ec * It)", qformat("phi = {:.2f} / ({:.2f} * {:.2f})", in.Mu, r.Ec, r.It), {r.phi, sci_value},
       "rad/mm");
-  add("M_cr = fr * It / yt", qformat("M_cr = {:.2f} * {:.2f} / {:.2f}", r.fr, r.It, in.h - r.Yt), r.M_cr, "kN.m");
-  add("Phi_cr = M_cr / (Ec * It)", qformat("Phi_cr = {:.2f} / ({:.2f} * {:.2f})", r.M_cr, r.Ec, r.It),
+  add(M_cr, "M_cr = fr * It / yt", qformat("M_cr = {:.2f} * {:.2f} / {:.2f}", r.fr, r.It, in.h - r.Yt), r.M_cr, "kN.m");
+  add(Phi_cr, "Phi_cr = M_cr / (Ec * It)", qformat("Phi_cr = {:.2f} / ({:.2f} * {:.2f})", r.M_cr, r.Ec, r.It),
       {r.Phi_cr, sci_value}, "rad/mm");
   return steps;
 }

@@ -27,10 +27,13 @@ struct Results {
   double Phi_cr;   // rad/mm at cracking
 };
 
+// Rows in table order; `param` of each row indexes `param_names`.
+enum Row { Ec, n, At, Yt, It, ft_max, fc_max, f_cr, fr, fs, phi, M_cr, Phi_cr, row_count };
+
 const TextsTable& texts();
 
 Outcome<Results> calculate_elastic_moment(const Inputs& in);
 // The 13 rows of the results table.
-Outcome<ResultSteps> elastic_moment_steps(const Inputs& in, Language language);
+Outcome<ResultSteps> calculate(const Inputs& in, Language language);
 
 }  // namespace corvalen::BeamMomentCrack

@@ -1,47 +1,27 @@
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment.h"
+#include "base/text_pairs.h"
 
 namespace corvalen::BeamMomentCrack {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-const QStringList kParamNames{"Ec", "n", "At", "Yt", "It", "ft,max", "fc,max",
-                              "f_cr", "fr", "fs", "phi", "M_cr", "Phi_cr"};
-
-TextsTable build() {
-  TextsTable::Map fa{
-      {"window_title", u("محاسبه ممان الاستیک تیر")},
-      {"b_label", u("عرض مقطع (b) (mm):")},
-      {"h_label", u("ارتفاع مقطع (h) (mm):")},
-      {"d_label", u("عمق مقطع (d) (mm):")},
-      {"As_label", u("مساحت آرماتور (As) (mm²):")},
-      {"fc_label", u("تنش فشاری بتن (fc) (MPa):")},
-      {"Es_label", u("مدول الاستیسیته فولاد (Es) (MPa):")},
-      {"Mu_label", u("لنگر اعمالی (Mu) (kN.m):")},
-      {"table_headers", QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد")}},
-      {"param_names", kParamNames},
-  };
-  TextsTable::Map en{
-      {"window_title", "Elastic Moment Calculation for Beam"},
-      {"b_label", "Section Width (b) (mm):"},
-      {"h_label", "Section Height (h) (mm):"},
-      {"d_label", "Effective Depth (d) (mm):"},
-      {"As_label", u("Reinforcement Area (As) (mm²):")},
-      {"fc_label", "Concrete Compressive Strength (fc) (MPa):"},
-      {"Es_label", "Steel Modulus of Elasticity (Es) (MPa):"},
-      {"Mu_label", "Applied Moment (Mu) (kN.m):"},
-      {"table_headers", QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}},
-      {"param_names", kParamNames},
-  };
-  return TextsTable(std::move(fa), std::move(en));
+void add_texts(const TextPairs& both) {
+  both("window_title", "محاسبه ممان الاستیک تیر", "Elastic Moment Calculation for Beam");
+  both("b_label", "عرض مقطع (b) (mm):", "Section Width (b) (mm):");
+  both("h_label", "ارتفاع مقطع (h) (mm):", "Section Height (h) (mm):");
+  both("d_label", "عمق مقطع (d) (mm):", "Effective Depth (d) (mm):");
+  both("As_label", "مساحت آرماتور (As) (mm²):", "Reinforcement Area (As) (mm²):");
+  both("fc_label", "تنش فشاری بتن (fc) (MPa):", "Concrete Compressive Strength (fc) (MPa):");
+  both("Es_label", "مدول الاستیسیته فولاد (Es) (MPa):", "Steel Modulus of Elasticity (Es) (MPa):");
+  both("Mu_label", "لنگر اعمالی (Mu) (kN.m):", "Applied Moment (Mu) (kN.m):");
+  both.list("table_headers", {"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"},
+            {"Parameter", "Formula", "Calculation", "Value", "Unit"});
+  const QStringList names{"Ec", "n", "At", "Yt", "It", "ft,max", "fc,max", "f_cr", "fr", "fs", "phi", "M_cr", "Phi_cr"};
+  both.list("param_names", names, names);
 }
 
 }  // namespace
 
-const TextsTable& texts() {
-  static const TextsTable table = build();
-  return table;
-}
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::BeamMomentCrack

@@ -2,37 +2,35 @@
 
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment.h"
 #include "catalog/window_registry_gui.h"
-#include "base/frame_inputs.h"
+#include "frame/calculator.h"
 
 namespace corvalen::BeamMomentCrack {
 
 namespace {
 
-Outcome<ResultSteps> compute(const FrameInputs& in) {
-  const Inputs x{in.number("b"),  in.number("h"),  in.number("d"), in.number("As"),
-                 in.number("fc"), in.number("Es"), in.number("Mu")};
-  return elastic_moment_steps(x, in.language);
+constexpr CatalogEntry kEntry{"Beam/01-ElasticMoment", "BeamMoment_Crack"};
+
+Calculator<Inputs> calculator() {
+  Calculator<Inputs> c(kEntry, texts(), &calculate);
+  c.inputs = {field("b", &Inputs::b),   field("h", &Inputs::h),   field("d", &Inputs::d),
+              field("As", &Inputs::As), field("fc", &Inputs::fc), field("Es", &Inputs::Es).prefilled("200000"),
+              field("Mu", &Inputs::Mu)};
+  return c;
 }
 
-FrameSpec make_spec() {
-  FrameSpec s;
-  s.folder_path = QStringLiteral("Beam/01-ElasticMoment");
-  s.texts = texts();
-  for (const char* key : {"b", "h", "d", "As", "fc"}) s.inputs.push_back(InputSpec::field(QString::fromLatin1(key)));
-  s.inputs.push_back(InputSpec::field(QStringLiteral("Es"), QStringLiteral("200000")));
-  s.inputs.push_back(InputSpec::field(QStringLiteral("Mu")));
-  s.guide_picture = QStringLiteral("BeamSection.png");
-  s.table = {13, {150, 200, 250, 100, 60}, 800};
-  s.has_export = false;
-  s.min_input_rows = 10;
-  s.compute = compute;
-  return s;
+StandardLayout window_layout() {
+  StandardLayout l;
+  l.guide_picture = QStringLiteral("BeamSection.png");
+  l.table = {row_count, {150, 200, 250, 100, 60}, 800};
+  l.has_export = false;
+  l.min_input_rows = 10;
+  return l;
 }
 
 }  // namespace
 
-ElasticMomentCalcGUI::ElasticMomentCalcGUI() : StandardFrame(make_spec()) {}
+ElasticMomentCalcGUI::ElasticMomentCalcGUI() : StandardFrame(make_road(calculator()), window_layout()) {}
 
-CORVALEN_REGISTER_WINDOW("Beam/01-ElasticMoment", "BeamMoment_Crack", ElasticMomentCalcGUI)
+CORVALEN_REGISTER_WINDOW(kEntry, ElasticMomentCalcGUI)
 
 }  // namespace corvalen::BeamMomentCrack

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "formulas/beam_flexure.h"
 #include "base/math_guard.h"
-#include "base/numbered_rows.h"
 #include "base/number_text.h"
 #include "base/result_value.h"
+#include "base/row_builder.h"
+#include "formulas/beam_flexure.h"
 
 namespace corvalen::BeamAsReq {
 
@@ -17,19 +17,11 @@ constexpr double kPhiTolerance = 0.01;
 const char* const kNegativeRadicand = "Negative under sqrt, invalid inputs";
 }  // namespace
 
-bool is_direct_method(const QString& item) {
-  return item == QString::fromUtf8("Wu مستقیم") || item == QLatin1String("Direct wu");
-}
-
-bool is_spiral_member(const QString& item) {
-  return item == QString::fromUtf8("دورپیچ") || item == QLatin1String("Spiral");
-}
-
 Outcome<Results> calculate_as_req(const Inputs& in) {
   try {
     Results r{};
-    r.wu = is_direct_method(in.load_method) ? in.wu
-                                            : checked_finite(f::factored_load(in.wD, in.wL, f::LoadForm::envelope));
+    r.wu = in.load_method == LoadMethod::direct ? in.wu
+                                                : checked_finite(f::factored_load(in.wD, in.wL, f::LoadForm::envelope));
     r.Mu = checked_finite(r.wu * in.L * in.L / 8.0);
     r.beta = f::compute_beta(in.fc);
     const double R =
@@ -50,7 +42,7 @@ Outcome<Results> calculate_as_req(const Inputs& in) {
     r.a = checked_finite(m.a);
     r.Mn = checked_finite(m.Mn) / 1e6;
     r.eps_s = checked_finite(m.eps_s);
-    r.Phi_new = f::compute_phi_by_strain(r.eps_s, r.eps_y, is_spiral_member(in.member_type), Language::en).phi;
+    r.Phi_new = f::phi_by_strain(r.eps_s, r.eps_y, in.member_type == MemberType::spiral).phi;
     r.phi_mismatch = std::fabs(r.Phi_new - in.Phi) > kPhiTolerance;
     // The quotient is checked before it is rounded: a count beyond any real beam (or a bar too
     // thin to have an area) would not fit a whole number.
@@ -64,7 +56,7 @@ Outcome<Results> calculate_as_req(const Inputs& in) {
   }
 }
 
-Outcome<ResultSteps> as_req_steps(const Inputs& in, Language language) {
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
   const Outcome<Results> out = calculate_as_req(in);
   if (!out) return out.failure();
   const Results& r = out.value();
@@ -77,37 +69,37 @@ Outcome<ResultSteps> as_req_steps(const Inputs& in, Language language) {
   }
   if (r.phi_mismatch) steps.warnings << texts().text(language, QStringLiteral("warning_phi_mismatch"));
 
-  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
+  RowBuilder add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
 
-  add("wu = max(1.4*wD, 1.2*wD + 1.6*wL) or direct wu", qformat("wu = {:.2f}", r.wu), r.wu, "kN/m");
-  add("Mu = wu * L² / 8", qformat("Mu = {:.2f} * {:.2f}² / 8", r.wu, in.L), r.Mu, "kN.m");
-  add("β = 0.85 if fc≤28, 0.65 if fc≥56, else 0.85 - 0.05*(fc-28)/7", qformat("β = {:.2f}", r.beta), r.beta, "");
-  add("As_req = 0.85 * b * (fc / fy) * (d - √(d² - (2 * Mu) / (Φ * 0.85 * fc * b)))",
+  add(wu, "wu = max(1.4*wD, 1.2*wD + 1.6*wL) or direct wu", qformat("wu = {:.2f}", r.wu), r.wu, "kN/m");
+  add(Mu, "Mu = wu * L² / 8", qformat("Mu = {:.2f} * {:.2f}² / 8", r.wu, in.L), r.Mu, "kN.m");
+  add(beta, "β = 0.85 if fc≤28, 0.65 if fc≥56, else 0.85 - 0.05*(fc-28)/7", qformat("β = {:.2f}", r.beta), r.beta, "");
+  add(As_req, "As_req = 0.85 * b * (fc / fy) * (d - √(d² - (2 * Mu) / (Φ * 0.85 * fc * b)))",
       qformat("As_req = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * ({:.2f} - √({:.2f}² - (2 * {:.2f}) / ({:.2f} * 0.85 * "
               "{:.2f} * {:.2f})))",
               in.b, in.fc, in.fy, in.d, in.d, r.Mu, in.Phi, in.fc, in.b),
       r.As_req, "mm²");
-  add("ρ = As_req / (b * d)", qformat("ρ = {:.2f} / ({:.2f} * {:.2f})", r.As_req, in.b, in.d), {r.rho, sci_value},
+  add(rho, "ρ = As_req / (b * d)", qformat("ρ = {:.2f} / ({:.2f} * {:.2f})", r.As_req, in.b, in.d), {r.rho, sci_value},
       "");
-  add("ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
-      qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.2e}))", r.beta, in.fc, in.fy,
-              r.eps_ty),
+  add(rho_max, "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
+      qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.2e}))", r.beta, in.fc, in.fy, r.eps_ty),
       {r.rho_max, sci_value}, "");
-  add("C = As_req * fy / (0.85 * fc * b * β)",
+  add(C, "C = As_req * fy / (0.85 * fc * b * β)",
       qformat("C = {:.2f} * {:.2f} / (0.85 * {:.2f} * {:.2f} * {:.2f})", r.As_req, in.fy, in.fc, in.b, r.beta), r.C,
       "mm");
-  add("a = β * C", qformat("a = {:.2f} * {:.2f}", r.beta, r.C), r.a, "mm");
-  add("Mn = As_req * fy * (d - a/2)",
+  add(a, "a = β * C", qformat("a = {:.2f} * {:.2f}", r.beta, r.C), r.a, "mm");
+  add(Mn, "Mn = As_req * fy * (d - a/2)",
       qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f})", r.As_req, in.fy, in.d, r.a / 2.0), r.Mn, "kN.m");
-  add("εy = fy / Es", qformat("εy = {:.2f} / {:.2f}", in.fy, in.Es), {r.eps_y, sci_value}, "");
-  add("εty = εy + 0.003", qformat("εty = {:.2e} + 0.003", r.eps_y), {r.eps_ty, sci_value}, "");
-  add("εs = (d - C) * 0.003 / C", qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f}", in.d, r.C, r.C),
+  add(eps_y, "εy = fy / Es", qformat("εy = {:.2f} / {:.2f}", in.fy, in.Es), {r.eps_y, sci_value}, "");
+  add(eps_ty, "εty = εy + 0.003", qformat("εty = {:.2e} + 0.003", r.eps_y), {r.eps_ty, sci_value}, "");
+  add(eps_s, "εs = (d - C) * 0.003 / C", qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f}", in.d, r.C, r.C),
       {r.eps_s, sci_value}, "");
-  add("Phi_new based on εs", qformat("Phi_new = {:.2f}", r.Phi_new), r.Phi_new, "");
-  add("n_decimal = As_req / (π * db² / 4)", qformat("n_decimal = {:.2f} / (π * {:.2f}² / 4)", r.As_req, in.db),
-      r.n_decimal, "");
-  add("n_rounded = ceil(n_decimal)", qformat("n_rounded = {}", r.n_rounded), ResultValue::whole(r.n_rounded), "");
+  add(Phi_new, "Phi_new based on εs", qformat("Phi_new = {:.2f}", r.Phi_new), r.Phi_new, "");
+  add(n_decimal, "n_decimal = As_req / (π * db² / 4)",
+      qformat("n_decimal = {:.2f} / (π * {:.2f}² / 4)", r.As_req, in.db), r.n_decimal, "");
+  add(n_rounded, "n_rounded = ceil(n_decimal)", qformat("n_rounded = {}", r.n_rounded), ResultValue::whole(r.n_rounded),
+      "");
   return steps;
 }
 

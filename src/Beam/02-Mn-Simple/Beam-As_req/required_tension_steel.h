@@ -10,6 +10,9 @@
 // Tension steel of a simply supported rectangular beam under a uniform load, for an assumed Φ.
 namespace corvalen::BeamAsReq {
 
+enum class LoadMethod { direct, from_dead_and_live };  // the load-method list's items in order
+enum class MemberType { spiral, other };               // the member-type list's items in order
+
 struct Inputs {
   double b = 0, d = 0;             // mm
   double fc = 0, fy = 0, Es = 0;   // MPa
@@ -17,12 +20,14 @@ struct Inputs {
   double db = 0;                   // bar diameter, mm
   double L = 0;                    // span, m
   double wu = 0, wD = 0, wL = 0;   // kN/m; wu with the direct method, wD and wL otherwise
-  QString member_type;             // the member-type item: "Spiral" / "دورپیچ" is spiral
-  QString load_method;             // the load-method item: "Direct wu" / "Wu مستقیم" is direct
+  MemberType member_type = MemberType::spiral;
+  LoadMethod load_method = LoadMethod::direct;
 };
 
-bool is_direct_method(const QString& load_method_item);
-bool is_spiral_member(const QString& member_type_item);
+// Rows in table order; `param` of each row indexes `param_names`.
+enum Row {
+  wu, Mu, beta, As_req, rho, rho_max, C, a, Mn, eps_y, eps_ty, eps_s, Phi_new, n_decimal, n_rounded, row_count
+};
 
 struct Results {
   double wu, Mu;          // kN/m, kN·m
@@ -43,6 +48,6 @@ const TextsTable& texts();
 // of another arithmetic failure (a zero neutral-axis depth under no load, an overflow).
 Outcome<Results> calculate_as_req(const Inputs& in);
 // The 15 rows, or the stopping ρ warning alone; the Φ mismatch comes as a warning beside the rows.
-Outcome<ResultSteps> as_req_steps(const Inputs& in, Language language);
+Outcome<ResultSteps> calculate(const Inputs& in, Language language);
 
 }  // namespace corvalen::BeamAsReq

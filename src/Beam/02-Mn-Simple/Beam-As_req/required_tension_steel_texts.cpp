@@ -1,69 +1,39 @@
 #include "Beam/02-Mn-Simple/Beam-As_req/required_tension_steel.h"
+#include "base/text_pairs.h"
 
 namespace corvalen::BeamAsReq {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-QStringList param_names() {
-  return {"wu", "Mu", "β", "As_req", "ρ", "ρ_max", "C", "a", "Mn", "εy", "εty", "εs", "Phi_new", "n_decimal",
-          "n_rounded"};
-}
-
-TextsTable build() {
-  TextsTable::Map fa{
-      {"window_title", u("محاسبه آرماتور مورد نیاز تیر")},
-      {"b_label", u("عرض مقطع (b) (mm):")},
-      {"d_label", u("عمق مقطع (d) (mm):")},
-      {"fc_label", u("تنش فشاری بتن (fc) (MPa):")},
-      {"fy_label", u("تنش تسلیم فولاد (fy) (MPa):")},
-      {"Es_label", u("مدول الاستیسیته فولاد (Es) (MPa):")},
-      {"Phi_label", u("ضریب کاهش مقاومت (Φ):")},
-      {"db_label", u("قطر میلگرد (db) (mm):")},
-      {"L_label", u("طول دهانه (L) (m):")},
-      {"wu_label", u("بار گسترده یکنواخت (wu) (kN/m):")},
-      {"wD_label", u("بار مرده (wD) (kN/m):")},
-      {"wL_label", u("بار زنده (wL) (kN/m):")},
-      {"load_method_label", u("روش محاسبه wu:")},
-      {"load_method_combo", QStringList{u("Wu مستقیم"), u("از wD و wL")}},
-      {"member_type_label", u("نوع اعضا:")},
-      {"member_type_combo", QStringList{u("دورپیچ"), u("سایر")}},
-      {"table_headers", QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد")}},
-      {"param_names", param_names()},
-      {"warning_rho_exceed", u("هشدار: ρ >= ρ_max! تجدید نظر کنید.")},
-      {"warning_phi_mismatch", u("هشدار: Φ جدید با Φ ورودی متفاوت است! تجدید نظر کنید.")},
-  };
-  TextsTable::Map en{
-      {"window_title", "Required Reinforcement Calculation for Beam"},
-      {"b_label", "Section Width (b) (mm):"},
-      {"d_label", "Effective Depth (d) (mm):"},
-      {"fc_label", "Concrete Compressive Strength (fc) (MPa):"},
-      {"fy_label", "Steel Yield Strength (fy) (MPa):"},
-      {"Es_label", "Steel Modulus of Elasticity (Es) (MPa):"},
-      {"Phi_label", u("Strength Reduction Factor (Φ):")},
-      {"db_label", "Rebar Diameter (db) (mm):"},
-      {"L_label", "Span Length (L) (m):"},
-      {"wu_label", "Uniform Load (wu) (kN/m):"},
-      {"wD_label", "Dead Load (wD) (kN/m):"},
-      {"wL_label", "Live Load (wL) (kN/m):"},
-      {"load_method_label", "Method for wu:"},
-      {"load_method_combo", QStringList{"Direct wu", "From wD and wL"}},
-      {"member_type_label", "Member Type:"},
-      {"member_type_combo", QStringList{"Spiral", "Other"}},
-      {"table_headers", QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}},
-      {"param_names", param_names()},
-      {"warning_rho_exceed", u("Warning: ρ >= ρ_max! Revise the section.")},
-      {"warning_phi_mismatch", u("Warning: New Φ differs from input Φ! Revise.")},
-  };
-  return TextsTable(std::move(fa), std::move(en));
+void add_texts(const TextPairs& both) {
+  both("window_title", "محاسبه آرماتور مورد نیاز تیر", "Required Reinforcement Calculation for Beam");
+  both("b_label", "عرض مقطع (b) (mm):", "Section Width (b) (mm):");
+  both("d_label", "عمق مقطع (d) (mm):", "Effective Depth (d) (mm):");
+  both("fc_label", "تنش فشاری بتن (fc) (MPa):", "Concrete Compressive Strength (fc) (MPa):");
+  both("fy_label", "تنش تسلیم فولاد (fy) (MPa):", "Steel Yield Strength (fy) (MPa):");
+  both("Es_label", "مدول الاستیسیته فولاد (Es) (MPa):", "Steel Modulus of Elasticity (Es) (MPa):");
+  both("Phi_label", "ضریب کاهش مقاومت (Φ):", "Strength Reduction Factor (Φ):");
+  both("db_label", "قطر میلگرد (db) (mm):", "Rebar Diameter (db) (mm):");
+  both("L_label", "طول دهانه (L) (m):", "Span Length (L) (m):");
+  both("wu_label", "بار گسترده یکنواخت (wu) (kN/m):", "Uniform Load (wu) (kN/m):");
+  both("wD_label", "بار مرده (wD) (kN/m):", "Dead Load (wD) (kN/m):");
+  both("wL_label", "بار زنده (wL) (kN/m):", "Live Load (wL) (kN/m):");
+  both("load_method_label", "روش محاسبه wu:", "Method for wu:");
+  both.list("load_method_combo", {"Wu مستقیم", "از wD و wL"}, {"Direct wu", "From wD and wL"});
+  both("member_type_label", "نوع اعضا:", "Member Type:");
+  both.list("member_type_combo", {"دورپیچ", "سایر"}, {"Spiral", "Other"});
+  both.list("table_headers", {"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"},
+            {"Parameter", "Formula", "Calculation", "Value", "Unit"});
+  const QStringList names{"wu", "Mu", "β",   "As_req", "ρ",       "ρ_max",     "C",        "a",
+                          "Mn", "εy", "εty", "εs",     "Phi_new", "n_decimal", "n_rounded"};
+  both.list("param_names", names, names);
+  both("warning_rho_exceed", "هشدار: ρ >= ρ_max! تجدید نظر کنید.", "Warning: ρ >= ρ_max! Revise the section.");
+  both("warning_phi_mismatch", "هشدار: Φ جدید با Φ ورودی متفاوت است! تجدید نظر کنید.",
+       "Warning: New Φ differs from input Φ! Revise.");
 }
 
 }  // namespace
 
-const TextsTable& texts() {
-  static const TextsTable table = build();
-  return table;
-}
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::BeamAsReq

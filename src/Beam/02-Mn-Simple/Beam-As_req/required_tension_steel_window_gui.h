@@ -11,13 +11,6 @@ class AsReqCalcGUI : public StandardFrame {
 
  public:
   AsReqCalcGUI();
-
-  // Shows the load fields of the chosen method, then re-evaluates the gate.
-  void update_load_inputs();
-
- protected:
-  bool extra_gate(const FrameInputs& inputs) const override;
-  void on_option_changed(const QString& key, int index) override;
 };
 
 }  // namespace corvalen::BeamAsReq

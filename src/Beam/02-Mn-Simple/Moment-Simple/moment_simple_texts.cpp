@@ -1,66 +1,39 @@
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple.h"
+#include "base/text_pairs.h"
 
 namespace corvalen::MomentSimple {
 
 namespace {
-QString u(const char* s) { return QString::fromUtf8(s); }
 
-QStringList param_names(Language language) {
-  const bool fa = language == Language::fa;
-  return {u("As"),  u("As_min"), u("Ec"), u("β"),     u("C"),     u("a"),     u("Mn"),
-          u("εy"),  u("εty"),    u("εs"), u("fs"),    u("ρb"),    u("ρ"),     u("ρ_min"),
-          u("ρ_max"), u("phi"),
-          fa ? u("وضعیت فولاد") : u("Steel Status"),
-          fa ? u("وضعیت کنترل") : u("Control Status"),
-          u("Φ"), u("Φ*Mn")};
+void add_texts(const TextPairs& both) {
+  both("window_title", "محاسبه Mn مطابق ACI و مقررات ملی", "Mn Calculation per ACI and National Codes");
+  both("b_label", "عرض مقطع (b) (mm):", "Section Width (b) (mm):");
+  both("d_label", "عمق مقطع (d) (mm):", "Effective Depth (d) (mm):");
+  both("d_bar_label", "قطر میلگرد (d_bar) (mm):", "Rebar Diameter (d_bar) (mm):");
+  both("n_bar_label", "تعداد میلگرد (n_bar):", "Number of Rebars (n_bar):");
+  both("fc_label", "تنش فشاری بتن (fc) (MPa):", "Concrete Compressive Strength (fc) (MPa):");
+  both("fy_label", "تنش تسلیم فولاد (fy) (MPa):", "Steel Yield Strength (fy) (MPa):");
+  both("Es_label", "مدول الاستیسیته فولاد (Es) (MPa):", "Steel Modulus of Elasticity (Es) (MPa):");
+  both("member_type_label", "نوع اعضا:", "Member Type:");
+  both.list("member_type_combo", {"دورپیچ", "سایر"}, {"Spiral", "Other"});
+  both("as_min_check_label", "بررسی حداقل آرماتور (As_min):", "Check Minimum Reinforcement (As_min):");
+  both.list("as_min_check_combo", {"اعمال As_min", "بدون بررسی As_min"}, {"Apply As_min", "Ignore As_min"});
+  both.list("table_headers", {"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "بند"},
+            {"Parameter", "Formula", "Calculation", "Value", "Unit", "Clause"});
+  const QStringList symbols{"As",  "As_min", "Ec", "β",  "C", "a",     "Mn",    "εy",
+                            "εty", "εs",     "fs", "ρb", "ρ", "ρ_min", "ρ_max", "phi"};
+  both.list("param_names", symbols + QStringList{"وضعیت فولاد", "وضعیت کنترل", "Φ", "Φ*Mn"},
+            symbols + QStringList{"Steel Status", "Control Status", "Φ", "Φ*Mn"});
+  both("state_under", "کم فولاد", "Under-reinforced");
+  both("state_over", "پر فولاد", "Over-reinforced");
+  both("warning_as_min", "هشدار: As < As_min! مقدار As_min جایگزین شد.",
+       "Warning: As < As_min! As_min has been used instead.");
+  both("warning_rho_exceed", "هشدار: ρ > ρb! بتن به کرنش 0.003 نمیرسد و استفاده از این مقطع مجاز نیست.",
+       "Warning: ρ > ρb! Concrete does not reach 0.003 strain, and this section is not permitted.");
 }
+
 }  // namespace
 
-const TextsTable& moment_simple_texts() {
-  static const TextsTable table(
-      {
-          {"window_title", u("محاسبه Mn مطابق ACI و مقررات ملی")},
-          {"b_label", u("عرض مقطع (b) (mm):")},
-          {"d_label", u("عمق مقطع (d) (mm):")},
-          {"d_bar_label", u("قطر میلگرد (d_bar) (mm):")},
-          {"n_bar_label", u("تعداد میلگرد (n_bar):")},
-          {"fc_label", u("تنش فشاری بتن (fc) (MPa):")},
-          {"fy_label", u("تنش تسلیم فولاد (fy) (MPa):")},
-          {"Es_label", u("مدول الاستیسیته فولاد (Es) (MPa):")},
-          {"member_type_label", u("نوع اعضا:")},
-          {"member_type_combo", QStringList{u("دورپیچ"), u("سایر")}},
-          {"as_min_check_label", u("بررسی حداقل آرماتور (As_min):")},
-          {"as_min_check_combo", QStringList{u("اعمال As_min"), u("بدون بررسی As_min")}},
-          {"table_headers", QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد"), u("بند")}},
-          {"param_names", param_names(Language::fa)},
-          {"state_under", u("کم فولاد")},
-          {"state_over", u("پر فولاد")},
-          {"warning_as_min", u("هشدار: As < As_min! مقدار As_min جایگزین شد.")},
-          {"warning_rho_exceed",
-           u("هشدار: ρ > ρb! بتن به کرنش 0.003 نمیرسد و استفاده از این مقطع مجاز نیست.")},
-      },
-      {
-          {"window_title", u("Mn Calculation per ACI and National Codes")},
-          {"b_label", u("Section Width (b) (mm):")},
-          {"d_label", u("Effective Depth (d) (mm):")},
-          {"d_bar_label", u("Rebar Diameter (d_bar) (mm):")},
-          {"n_bar_label", u("Number of Rebars (n_bar):")},
-          {"fc_label", u("Concrete Compressive Strength (fc) (MPa):")},
-          {"fy_label", u("Steel Yield Strength (fy) (MPa):")},
-          {"Es_label", u("Steel Modulus of Elasticity (Es) (MPa):")},
-          {"member_type_label", u("Member Type:")},
-          {"member_type_combo", QStringList{u("Spiral"), u("Other")}},
-          {"as_min_check_label", u("Check Minimum Reinforcement (As_min):")},
-          {"as_min_check_combo", QStringList{u("Apply As_min"), u("Ignore As_min")}},
-          {"table_headers", QStringList{u("Parameter"), u("Formula"), u("Calculation"), u("Value"), u("Unit"), u("Clause")}},
-          {"param_names", param_names(Language::en)},
-          {"state_under", u("Under-reinforced")},
-          {"state_over", u("Over-reinforced")},
-          {"warning_as_min", u("Warning: As < As_min! As_min has been used instead.")},
-          {"warning_rho_exceed",
-           u("Warning: ρ > ρb! Concrete does not reach 0.003 strain, and this section is not permitted.")},
-      });
-  return table;
-}
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::MomentSimple

@@ -12,7 +12,4 @@ class MnCalcGUI : public StandardFrame {
   explicit MnCalcGUI(QWidget* parent = nullptr);
 };
 
-// The frame declaration of the calculator.
-FrameSpec moment_simple_spec();
-
 }  // namespace corvalen::MomentSimple

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "formulas/beam_flexure.h"
 #include "base/math_guard.h"
-#include "base/numbered_rows.h"
 #include "base/number_text.h"
 #include "base/result_value.h"
+#include "base/row_builder.h"
+#include "formulas/beam_flexure.h"
 
 namespace corvalen::MomentTopBotBars {
 
@@ -37,7 +37,7 @@ Quadratic elastic_roots(const Inputs& in, double beta, double As, double As_prim
 }  // namespace
 
 Outcome<Results> calculate_mn(const Inputs& in, Language language) {
-  const Failure no_valid_a{texts().text(language, QStringLiteral("error_no_valid_a"))};
+  auto no_valid_a = [language] { return Failure{texts().text(language, QStringLiteral("error_no_valid_a"))}; };
   try {
     Results r{};
     r.Ec = f::compute_Ec(in.fc);
@@ -54,7 +54,7 @@ Outcome<Results> calculate_mn(const Inputs& in, Language language) {
     r.a2 = q.a2;
     const bool a1_valid = inside_section(r.a1, in.d);
     const bool a2_valid = inside_section(r.a2, in.d);
-    if (!a1_valid && !a2_valid) return no_valid_a;
+    if (!a1_valid && !a2_valid) return no_valid_a();
     r.a = a1_valid && a2_valid ? std::max(r.a1, r.a2) : (a1_valid ? r.a1 : r.a2);
 
     r.C = checked_div(r.a, r.beta);
@@ -64,7 +64,7 @@ Outcome<Results> calculate_mn(const Inputs& in, Language language) {
       // Yielded compression steel carries fy: equilibrium is then linear in a.
       r.fs = in.fy;
       r.a = checked_div((r.As - r.As_prime) * in.fy, 0.85 * in.fc * in.b);
-      if (!inside_section(r.a, in.d)) return no_valid_a;
+      if (!inside_section(r.a, in.d)) return no_valid_a();
       r.C = checked_div(r.a, r.beta);
     }
     const double concrete = 0.85 * in.fc * in.b * r.a * (in.d - r.a / 2.0);
@@ -76,45 +76,44 @@ Outcome<Results> calculate_mn(const Inputs& in, Language language) {
   }
 }
 
-Outcome<ResultSteps> mn_steps(const Inputs& in, Language language) {
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
   const Outcome<Results> out = calculate_mn(in, language);
   if (!out) return out.failure();
   const Results& r = out.value();
 
   ResultSteps steps;
-  NumberedRows add(steps, texts().list(language, QStringLiteral("param_names")));
+  RowBuilder add(steps, texts().list(language, QStringLiteral("param_names")));
   const auto sci_value = ValueFormat::scientific;
   const QString status = texts().text(
       language, r.yielded ? QStringLiteral("compression_yielded") : QStringLiteral("compression_not_yielded"));
 
-  add("Ec = 4700 * √(fc)", qformat("Ec = 4700 * √({:.2f})", in.fc), r.Ec, "MPa");
-  add("β = 0.85 if fc≤28, 0.65 if fc≥56, else 0.85 - 0.05*(fc-28)/7", qformat("β = {:.2f}", r.beta), r.beta, "");
-  add("As = n_bar * π * (d_bar² / 4)", qformat("As = {:.2f} * π * ({:.2f}² / 4)", in.n_bar, in.d_bar), r.As,
-      "mm²");
-  add("As' = n_bar' * π * (d_bar'² / 4)",
+  add(Ec, "Ec = 4700 * √(fc)", qformat("Ec = 4700 * √({:.2f})", in.fc), r.Ec, "MPa");
+  add(beta, "β = 0.85 if fc≤28, 0.65 if fc≥56, else 0.85 - 0.05*(fc-28)/7", qformat("β = {:.2f}", r.beta), r.beta, "");
+  add(As, "As = n_bar * π * (d_bar² / 4)", qformat("As = {:.2f} * π * ({:.2f}² / 4)", in.n_bar, in.d_bar), r.As, "mm²");
+  add(As_prime, "As' = n_bar' * π * (d_bar'² / 4)",
       qformat("As' = {:.2f} * π * ({:.2f}² / 4)", in.n_bar_prime, in.d_bar_prime), r.As_prime, "mm²");
-  add("ρ = As / (b * d)", qformat("ρ = {:.2f} / ({:.2f} * {:.2f})", r.As, in.b, in.d), {r.rho, sci_value}, "");
-  add("ρ' = As' / (b * d)", qformat("ρ' = {:.2f} / ({:.2f} * {:.2f})", r.As_prime, in.b, in.d),
+  add(rho, "ρ = As / (b * d)", qformat("ρ = {:.2f} / ({:.2f} * {:.2f})", r.As, in.b, in.d), {r.rho, sci_value}, "");
+  add(rho_prime, "ρ' = As' / (b * d)", qformat("ρ' = {:.2f} / ({:.2f} * {:.2f})", r.As_prime, in.b, in.d),
       {r.rho_prime, sci_value}, "");
-  add("εy = fy / Es", qformat("εy = {:.2f} / {:.2f}", in.fy, in.Es), {r.eps_y, sci_value}, "");
-  add("a1 = (-B + √(B² - 4AC)) / (2A)", qformat("a1 = {:.2f}", r.a1), r.a1, "mm");
-  add("a2 = (-B - √(B² - 4AC)) / (2A)", qformat("a2 = {:.2f}", r.a2), r.a2, "mm");
+  add(eps_y, "εy = fy / Es", qformat("εy = {:.2f} / {:.2f}", in.fy, in.Es), {r.eps_y, sci_value}, "");
+  add(a1, "a1 = (-B + √(B² - 4AC)) / (2A)", qformat("a1 = {:.2f}", r.a1), r.a1, "mm");
+  add(a2, "a2 = (-B - √(B² - 4AC)) / (2A)", qformat("a2 = {:.2f}", r.a2), r.a2, "mm");
   if (r.yielded)
-    add("a = (As - As') * fy / (0.85 * fc * b)",
-        qformat("a = ({:.2f} - {:.2f}) * {:.2f} / (0.85 * {:.2f} * {:.2f})", r.As, r.As_prime, in.fy, in.fc, in.b),
-        r.a, "mm");
+    add(a, "a = (As - As') * fy / (0.85 * fc * b)",
+        qformat("a = ({:.2f} - {:.2f}) * {:.2f} / (0.85 * {:.2f} * {:.2f})", r.As, r.As_prime, in.fy, in.fc, in.b), r.a,
+        "mm");
   else
-    add("a = max valid from a1, a2", qformat("a = {:.2f}", r.a), r.a, "mm");
-  add("C = a / β", qformat("C = {:.2f} / {:.2f}", r.a, r.beta), r.C, "mm");
+    add(a, "a = max valid from a1, a2", qformat("a = {:.2f}", r.a), r.a, "mm");
+  add(C, "C = a / β", qformat("C = {:.2f} / {:.2f}", r.a, r.beta), r.C, "mm");
   if (r.yielded)
-    add("fs = fy", qformat("fs = {:.2f}", in.fy), r.fs, "MPa");
+    add(fs, "fs = fy", qformat("fs = {:.2f}", in.fy), r.fs, "MPa");
   else
-    add("fs = Es * ((C - d') / C) * 0.003",
+    add(fs, "fs = Es * ((C - d') / C) * 0.003",
         qformat("fs = {:.2f} * (({:.2f} - {:.2f}) / {:.2f}) * 0.003", in.Es, r.C, in.d_prime, r.C), r.fs, "MPa");
-  add("اگر fs == fy: تسلیم شده else: تسلیم نشده", status, status, "");
-  add("Mn = (0.85 * fc * b * a) * (d - a/2) + fs * As' * (d - d')",
-      qformat("Mn = (0.85 * {:.2f} * {:.2f} * {:.2f}) * ({:.2f} - {:.2f}) + {:.2f} * {:.2f} * ({:.2f} - {:.2f})",
-              in.fc, in.b, r.a, in.d, r.a / 2.0, r.fs, r.As_prime, in.d, in.d_prime),
+  add(yield_status, "اگر fs == fy: تسلیم شده else: تسلیم نشده", status, status, "");
+  add(Mn, "Mn = (0.85 * fc * b * a) * (d - a/2) + fs * As' * (d - d')",
+      qformat("Mn = (0.85 * {:.2f} * {:.2f} * {:.2f}) * ({:.2f} - {:.2f}) + {:.2f} * {:.2f} * ({:.2f} - {:.2f})", in.fc,
+              in.b, r.a, in.d, r.a / 2.0, r.fs, r.As_prime, in.d, in.d_prime),
       r.Mn, "kN.m");
   return steps;
 }

@@ -23,11 +23,14 @@ struct Results {
   double Mn;      // kN·m
 };
 
+// Rows in table order; `param` of each row indexes `param_names`.
+enum Row { Ec, beta, As, As_prime, rho, rho_prime, eps_y, a1, a2, a, C, fs, yield_status, Mn, row_count };
+
 const TextsTable& texts();
 
 // Fails with the no-valid-a text of `language`, or the description of an arithmetic failure.
 Outcome<Results> calculate_mn(const Inputs& in, Language language);
 // The 14 rows of the results table, texts in `language`.
-Outcome<ResultSteps> mn_steps(const Inputs& in, Language language);
+Outcome<ResultSteps> calculate(const Inputs& in, Language language);
 
 }  // namespace corvalen::MomentTopBotBars

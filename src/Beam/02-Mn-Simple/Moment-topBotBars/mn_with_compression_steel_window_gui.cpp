@@ -2,40 +2,42 @@
 
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel.h"
 #include "catalog/window_registry_gui.h"
-#include "base/frame_inputs.h"
+#include "frame/calculator.h"
 
 namespace corvalen::MomentTopBotBars {
 
 namespace {
 
-Outcome<ResultSteps> compute(const FrameInputs& in) {
-  Inputs x;
-  x.b = in.number("b"), x.d = in.number("d"), x.d_prime = in.number("d_prime");
-  x.d_bar = in.number("d_bar"), x.n_bar = in.number("n_bar");
-  x.d_bar_prime = in.number("d_bar_prime"), x.n_bar_prime = in.number("n_bar_prime");
-  x.fc = in.number("fc"), x.fy = in.number("fy"), x.Es = in.number("Es");
-  return mn_steps(x, in.language);
+constexpr CatalogEntry kEntry{"Beam/02-Mn-Simple", "Moment-topBotBars"};
+
+Calculator<Inputs> calculator() {
+  Calculator<Inputs> c(kEntry, texts(), &calculate);
+  c.inputs = {field("b", &Inputs::b),
+              field("d", &Inputs::d),
+              field("d_prime", &Inputs::d_prime),
+              field("d_bar", &Inputs::d_bar),
+              field("n_bar", &Inputs::n_bar),
+              field("d_bar_prime", &Inputs::d_bar_prime),
+              field("n_bar_prime", &Inputs::n_bar_prime),
+              field("fc", &Inputs::fc),
+              field("fy", &Inputs::fy),
+              field("Es", &Inputs::Es).prefilled("200000")};
+  c.export_headers = ExportHeaders::current_language;
+  return c;
 }
 
-FrameSpec make_spec() {
-  FrameSpec s;
-  s.folder_path = QStringLiteral("Beam/02-Mn-Simple");
-  s.texts = texts();
-  for (const char* key : {"b", "d", "d_prime", "d_bar", "n_bar", "d_bar_prime", "n_bar_prime", "fc", "fy"})
-    s.inputs.push_back(InputSpec::field(QString::fromLatin1(key)));
-  s.inputs.push_back(InputSpec::field(QStringLiteral("Es"), QStringLiteral("200000")));
-  s.guide_picture = QStringLiteral("Beam-topBot.png");
-  s.table = {14, {150, 200, 250, 100, 60}, 800};
-  s.export_headers = ExportHeaders::current_language;
-  s.min_input_rows = 12;
-  s.compute = compute;
-  return s;
+StandardLayout window_layout() {
+  StandardLayout l;
+  l.guide_picture = QStringLiteral("Beam-topBot.png");
+  l.table = {row_count, {150, 200, 250, 100, 60}, 800};
+  l.min_input_rows = 12;
+  return l;
 }
 
 }  // namespace
 
-MnCalcWithCompressionGUI::MnCalcWithCompressionGUI() : StandardFrame(make_spec()) {}
+MnCalcWithCompressionGUI::MnCalcWithCompressionGUI() : StandardFrame(make_road(calculator()), window_layout()) {}
 
-CORVALEN_REGISTER_WINDOW("Beam/02-Mn-Simple", "Moment-topBotBars", MnCalcWithCompressionGUI)
+CORVALEN_REGISTER_WINDOW(kEntry, MnCalcWithCompressionGUI)
 
 }  // namespace corvalen::MomentTopBotBars

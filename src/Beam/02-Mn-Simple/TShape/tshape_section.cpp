@@ -4,26 +4,26 @@
 
 #include "base/math_guard.h"
 #include "base/number_text.h"
-#include "base/result_rows.h"
 
 namespace corvalen::tshape {
 
-void read_section_options(const FrameInputs& fields, SectionInputs& in) {
-  in.width_mode = fields.option_index("calculation_mode") == 0 ? WidthMode::automatic : WidthMode::manual;
-  in.spiral = fields.option_index("spiral_mode") == 0;
+std::vector<Input<SectionInputs>> flange_width_inputs() {
+  const char* mode = "calculation_mode";
+  constexpr int automatic = static_cast<int>(WidthMode::automatic);
+  constexpr int manual = static_cast<int>(WidthMode::manual);
+  return {option(mode, &SectionInputs::width_mode).at_row(0),
+          field("bw", &SectionInputs::bw).at_row(1).shown_when(mode, automatic),
+          field("be", &SectionInputs::be).at_row(1).shown_when(mode, manual),
+          field("Sw", &SectionInputs::Sw).at_row(2).shown_when(mode, automatic),
+          field("bw_manual", &SectionInputs::bw_manual).at_row(2).shown_when(mode, manual),
+          field("Ln", &SectionInputs::Ln).at_row(3).shown_when(mode, automatic),
+          option("beam_type", &SectionInputs::beam_type).at_row(4).shown_when(mode, automatic)};
 }
 
-void read_width_fields(const FrameInputs& fields, NumberReader& read, SectionInputs& in) {
-  if (in.automatic()) {
-    in.bw = read("bw"), in.Sw = read("Sw"), in.Ln = read("Ln");
-    in.beam_type = formulas::flange_beam_type(fields.option_text("beam_type"));
-  } else {
-    in.be = read("be"), in.bw_manual = read("bw_manual");
-  }
-}
-
-void read_section_fields(NumberReader& read, SectionInputs& in) {
-  in.hf = read("hf"), in.d = read("d"), in.fy = read("fy"), in.fc = read("fc"), in.Es = read("Es");
+std::vector<Input<SectionInputs>> section_fields(int first_row) {
+  return {field("hf", &SectionInputs::hf).at_row(first_row), field("d", &SectionInputs::d).at_row(first_row + 1),
+          field("fy", &SectionInputs::fy).at_row(first_row + 2), field("fc", &SectionInputs::fc).at_row(first_row + 3),
+          field("Es", &SectionInputs::Es).at_row(first_row + 4)};
 }
 
 bool all_positive(std::initializer_list<double> values) {
@@ -43,74 +43,72 @@ Widths section_widths(const SectionInputs& in) {
   return w;
 }
 
+QStringList section_param_names() { return {"bw", "Sw", "Ln", "hf", "d", "fy", "fc", "Es"}; }
+
 ResultValue f2(double x) { return ResultValue(x); }
 ResultValue f6(double x) { return ResultValue(x, ValueFormat::six_decimals); }
 
-ResultRow named_row(const char* name, QString formula, QString calculation, const ResultValue& value, QString unit) {
-  ResultRow row = make_row(-1, std::move(formula), std::move(calculation), value, std::move(unit), {QString()});
-  row.parameter = QString::fromUtf8(name);
-  return row;
+ResultRow& add_row(RowBuilder& add, RowNumber row, QString formula, QString calculation, const ResultValue& value,
+                   QString unit) {
+  return add(row, std::move(formula), std::move(calculation), value, std::move(unit), {QString()});
 }
 
-ResultRow input_row(const char* name, double value, const QString& unit, const QString& input_text) {
-  return named_row(name, input_text, qformat("{} = {:.2f}", name, value), f2(value), unit);
+void add_input_row(RowBuilder& add, RowNumber row, const char* name, double value, const QString& unit,
+                   const QString& input_text) {
+  add_row(add, row, input_text, qformat("{} = {:.2f}", name, value), f2(value), unit);
 }
 
-void add_section_input_rows(std::vector<ResultRow>& rows, const SectionInputs& in, double bw,
-                            const QString& input_text) {
+void add_section_input_rows(RowBuilder& add, const SectionInputs& in, double bw, const QString& input_text) {
   const QString mm = "mm", mpa = "MPa";
-  rows.push_back(input_row("bw", bw, mm, input_text));
+  add_input_row(add, bw_row, "bw", bw, mm, input_text);
   if (in.automatic()) {
-    rows.push_back(input_row("Sw", in.Sw, mm, input_text));
-    rows.push_back(input_row("Ln", in.Ln, mm, input_text));
+    add_input_row(add, Sw_row, "Sw", in.Sw, mm, input_text);
+    add_input_row(add, Ln_row, "Ln", in.Ln, mm, input_text);
   }
-  rows.push_back(input_row("hf", in.hf, mm, input_text));
-  rows.push_back(input_row("d", in.d, mm, input_text));
-  rows.push_back(input_row("fy", in.fy, mpa, input_text));
-  rows.push_back(input_row("fc", in.fc, mpa, input_text));
-  rows.push_back(input_row("Es", in.Es, mpa, input_text));
+  add_input_row(add, hf_row, "hf", in.hf, mm, input_text);
+  add_input_row(add, d_row, "d", in.d, mm, input_text);
+  add_input_row(add, fy_row, "fy", in.fy, mpa, input_text);
+  add_input_row(add, fc_row, "fc", in.fc, mpa, input_text);
+  add_input_row(add, Es_row, "Es", in.Es, mpa, input_text);
 }
 
-ResultRow be_row(const SectionInputs& in, double be, const QString& input_text, Language language) {
-  ResultRow row = named_row("be", in.automatic() ? formulas::be_formula_text(language) : input_text,
-                            qformat("be = {:.2f}", be), f2(be), "mm");
-  row.extra = QStringList{formulas::be_clause()};
-  return row;
+void add_be_row(RowBuilder& add, RowNumber row, const SectionInputs& in, double be, const QString& input_text,
+                Language language) {
+  add(row, in.automatic() ? formulas::be_formula_text(language) : input_text, qformat("be = {:.2f}", be), f2(be), "mm",
+      {formulas::be_clause()});
 }
 
-ResultRow eps_y_row(const SectionInputs& in, const SectionNumbers& x) {
-  return named_row("εy", "εy = fy / Es", qformat("εy = {:.2f} / {:.2f} = {:.6f}", in.fy, in.Es, x.eps_y), f6(x.eps_y));
+void add_eps_y_row(RowBuilder& add, RowNumber row, const SectionInputs& in, const SectionNumbers& x) {
+  add_row(add, row, "εy = fy / Es", qformat("εy = {:.2f} / {:.2f} = {:.6f}", in.fy, in.Es, x.eps_y), f6(x.eps_y));
 }
 
-ResultRow rho_b_row(const SectionInputs& in, const SectionNumbers& x) {
-  return named_row("ρb", "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))",
-                   qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta,
-                           in.fc, in.fy, x.eps_y, x.rho_b),
-                   f6(x.rho_b));
+void add_rho_b_row(RowBuilder& add, RowNumber row, const SectionInputs& in, const SectionNumbers& x) {
+  add_row(add, row, "ρb = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εy))",
+          qformat("ρb = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta, in.fc, in.fy,
+                  x.eps_y, x.rho_b),
+          f6(x.rho_b));
 }
 
-void add_rectangular_block_rows(std::vector<ResultRow>& rows, const SectionInputs& in, const SectionNumbers& x) {
+void add_rectangular_block_rows(RowBuilder& add, RowNumber first, const SectionInputs& in, const SectionNumbers& x) {
   const double d = in.d, Mn = x.Mn / kNmmPerKNm;
-  rows.push_back(named_row("a", "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), "mm"));
-  rows.push_back(named_row("Mn", "Mn = As * fy * (d - a/2)",
-                           qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, in.fy, d, x.a, Mn),
-                           f2(Mn), "kN.m"));
-  rows.push_back(eps_y_row(in, x));
-  rows.push_back(named_row("εs", "εs = (d - C) * 0.003 / C",
-                           qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s),
-                           f6(x.eps_s)));
-  rows.push_back(named_row("fs", "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, in.Es, x.fs),
-                           f2(x.fs), "MPa"));
-  rows.push_back(rho_b_row(in, x));
-  rows.push_back(named_row("ρ", "ρ = As / (be * d)",
-                           qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho), f6(x.rho)));
+  int row = first.value();
+  add_row(add, row++, "a = β * C", qformat("a = {:.2f} * {:.2f} = {:.2f}", x.beta, x.C, x.a), f2(x.a), "mm");
+  add_row(add, row++, "Mn = As * fy * (d - a/2)",
+          qformat("Mn = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, in.fy, d, x.a, Mn), f2(Mn), "kN.m");
+  add_eps_y_row(add, row++, in, x);
+  add_row(add, row++, "εs = (d - C) * 0.003 / C",
+          qformat("εs = ({:.2f} - {:.2f}) * 0.003 / {:.2f} = {:.6f}", d, x.C, x.C, x.eps_s), f6(x.eps_s));
+  add_row(add, row++, "fs = εs * Es", qformat("fs = {:.6f} * {:.2f} = {:.2f}", x.eps_s, in.Es, x.fs), f2(x.fs), "MPa");
+  add_rho_b_row(add, row++, in, x);
+  add_row(add, row, "ρ = As / (be * d)", qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.be, d, x.rho),
+          f6(x.rho));
 }
 
-ResultRow rho_max_row(const SectionInputs& in, const SectionNumbers& x) {
-  return named_row("ρ_max", "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
-                   qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta,
-                           in.fc, in.fy, x.eps_ty, x.rho_max),
-                   f6(x.rho_max));
+void add_rho_max_row(RowBuilder& add, RowNumber row, const SectionInputs& in, const SectionNumbers& x) {
+  add_row(add, row, "ρ_max = 0.85 * β * (fc / fy) * (0.003 / (0.003 + εty))",
+          qformat("ρ_max = 0.85 * {:.2f} * ({:.2f} / {:.2f}) * (0.003 / (0.003 + {:.6f})) = {:.6f}", x.beta, in.fc,
+                  in.fy, x.eps_ty, x.rho_max),
+          f6(x.rho_max));
 }
 
 const char* control_key(formulas::StrainControl control) {

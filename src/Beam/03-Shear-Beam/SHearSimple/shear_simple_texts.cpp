@@ -1,14 +1,16 @@
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple.h"
-#include "formulas/shear_check_rows.h"
 
 namespace corvalen::SHearSimple {
 
-TextsTable texts() {
-  TextsTable::Map fa, en;
-  formulas::add_shear_check_texts(fa, en);
-  for (TextsTable::Map* m : {&fa, &en})
-    (*m)[QStringLiteral("param_names")] = std::get<QStringList>((*m)[QStringLiteral("check_param_names")]);
-  return TextsTable(std::move(fa), std::move(en));
+namespace {
+
+void add_texts(const TextPairs& both) {
+  shear_check::add_check_texts(both);
+  both.list("param_names", shear_check::check_param_names(Language::fa), shear_check::check_param_names(Language::en));
 }
+
+}  // namespace
+
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::SHearSimple

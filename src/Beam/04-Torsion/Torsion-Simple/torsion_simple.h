@@ -10,7 +10,11 @@
 // section terms, thresholds, the strength the reinforcement provides and the dimensional stress limit.
 namespace corvalen::TorsionSimple {
 
-inline constexpr int kRowCount = 26;
+// Rows in table order; `param` of each row indexes `param_names`.
+enum Row {
+  fc_check, fyt_check, fy_check, X0, Y0, Acp, Pcp, Aoh, Ao, Ph, Tth, Tcr, Phi_Tcr, At, Al, Al_min, Tn, Phi_Tn,
+  design_check, stress_heading, Vc, zeta_shear, zeta_torsion, left_side, right_side, control_check, row_count
+};
 
 // Inputs in their order on the screen: mm, MPa, kN·m, kN; n is a count read as a real number.
 struct Inputs {
@@ -32,6 +36,6 @@ const TextsTable& texts();
 
 Outcome<Check> check(const Inputs& in, Language language);
 ResultSteps rows(const Check& check, const Inputs& in, Language language);
-Outcome<ResultSteps> calculate_torsion(const Inputs& in, Language language);
+Outcome<ResultSteps> calculate(const Inputs& in, Language language);
 
 }  // namespace corvalen::TorsionSimple

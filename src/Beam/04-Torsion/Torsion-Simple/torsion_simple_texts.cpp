@@ -1,4 +1,5 @@
 #include "Beam/04-Torsion/Torsion-Simple/torsion_simple.h"
+#include "base/text_pairs.h"
 
 namespace corvalen::TorsionSimple {
 
@@ -19,88 +20,44 @@ QStringList param_names(Language language) {
                      pick("سمت چپ", "Left Side"), pick("سمت راست", "Right Side"),
                      pick("چک کنترل", "Control Check")};
 }
+
+void add_texts(const TextPairs& both) {
+  both("window_title", "محاسبه پیچش تیر بتنی", "Concrete Beam Torsion Calculation");
+  both("b_label", "عرض مقطع (b) (mm):", "Section Width (b) (mm):");
+  both("h_label", "ارتفاع مقطع (h) (mm):", "Section Height (h) (mm):");
+  both("S_label", "فاصله خاموتها (S) (mm):", "Stirrup Spacing (S) (mm):");
+  both("fyt_label", "تنش تسلیم خاموت (fyt) (MPa):", "Stirrup Yield Strength (fyt) (MPa):");
+  both("Cover_label", "کاور بتن (Cover) (mm):", "Concrete Cover (Cover) (mm):");
+  both("ds_label", "قطر خاموت (ds) (mm):", "Stirrup Diameter (ds) (mm):");
+  both("fy_label", "تنش تسلیم آرماتور طولی (fy) (MPa):", "Longitudinal Yield Strength (fy) (MPa):");
+  both("fc_label", "تنش فشاری بتن (fc) (MPa):", "Concrete Compressive Strength (fc) (MPa):");
+  both("db_label", "قطر میلگرد طولی (db) (mm):", "Longitudinal Bar Diameter (db) (mm):");
+  both("n_label", "تعداد میلگرد طولی (n):", "Number of Longitudinal Bars (n):");
+  both("Tu_label", "پیچش مورد نیاز (Tu) (kN.m):", "Required Torsion (Tu) (kN.m):");
+  both("d_label", "عمق مقطع (d) (mm):", "Section Depth (d) (mm):");
+  both("Vu_label", "برش موجود (Vu) (kN):", "Existing Shear (Vu) (kN):");
+  both.list("table_headers", {"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "ارجاع", "پیام"},
+            {"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"});
+  both.list("param_names", param_names(Language::fa), param_names(Language::en));
+  both("warning_fc", "√fc <= 8.3 برقرار است.", "√fc <= 8.3 is satisfied.");
+  both("warning_fc_fail", "√fc > 8.3! هشدار.", "√fc > 8.3! Warning.");
+  both("warning_fyt", "fyt < 420 برقرار است.", "fyt < 420 is satisfied.");
+  both("warning_fyt_fail", "fyt >= 420! هشدار.", "fyt >= 420! Warning.");
+  both("warning_fy", "fy < 420 برقرار است.", "fy < 420 is satisfied.");
+  both("warning_fy_fail", "fy >= 420! هشدار.", "fy >= 420! Warning.");
+  both("warning_no_design", "نیازی به طراحی برای پیچش نیست.", "No design needed for torsion.");
+  both("stress_check_pass", "قابل قبول", "Acceptable");
+  both("stress_check_fail", "غیر قابل قبول", "Unacceptable");
+  both("error_no_stirrup_core",
+       "پوشش بتن برای خاموت بسته جایی باقی نمی‌گذارد: X0 و Y0 باید بزرگتر از صفر باشند. کاور "
+       "بتن "
+       "(Cover) را کم کنید یا ابعاد مقطع (b یا h) را بزرگتر کنید.",
+       "The cover leaves no room for the closed stirrup: X0 and Y0 must be greater than 0. Reduce "
+       "the concrete cover (Cover) or enlarge the section (b or h).");
+}
+
 }  // namespace
 
-const TextsTable& texts() {
-  static const TextsTable table(
-      {
-          {"window_title", u("محاسبه پیچش تیر بتنی")},
-          {"tab_inputs", u("ورودیها")},
-          {"b_label", u("عرض مقطع (b) (mm):")},
-          {"h_label", u("ارتفاع مقطع (h) (mm):")},
-          {"S_label", u("فاصله خاموتها (S) (mm):")},
-          {"fyt_label", u("تنش تسلیم خاموت (fyt) (MPa):")},
-          {"Cover_label", u("کاور بتن (Cover) (mm):")},
-          {"ds_label", u("قطر خاموت (ds) (mm):")},
-          {"fy_label", u("تنش تسلیم آرماتور طولی (fy) (MPa):")},
-          {"fc_label", u("تنش فشاری بتن (fc) (MPa):")},
-          {"db_label", u("قطر میلگرد طولی (db) (mm):")},
-          {"n_label", u("تعداد میلگرد طولی (n):")},
-          {"Tu_label", u("پیچش مورد نیاز (Tu) (kN.m):")},
-          {"d_label", u("عمق مقطع (d) (mm):")},
-          {"Vu_label", u("برش موجود (Vu) (kN):")},
-          {"calculate_button", u("محاسبه")},
-          {"export_button", u("خروجی اکسل")},
-          {"results_label", u("نتایج:")},
-          {"table_headers",
-           QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد"), u("ارجاع"), u("پیام")}},
-          {"param_names", param_names(Language::fa)},
-          {"error_calculation", u("خطا در محاسبات: {}")},
-          {"language_label", u("زبان:")},
-          {"language_combo", QStringList{u("فارسی"), u("English")}},
-          {"image_not_found", u("تصویر یافت نشد یا خطا در بارگذاری تصویر.")},
-          {"warning_fc", u("√fc <= 8.3 برقرار است.")},
-          {"warning_fc_fail", u("√fc > 8.3! هشدار.")},
-          {"warning_fyt", u("fyt < 420 برقرار است.")},
-          {"warning_fyt_fail", u("fyt >= 420! هشدار.")},
-          {"warning_fy", u("fy < 420 برقرار است.")},
-          {"warning_fy_fail", u("fy >= 420! هشدار.")},
-          {"warning_no_design", u("نیازی به طراحی برای پیچش نیست.")},
-          {"stress_check_pass", u("قابل قبول")},
-          {"stress_check_fail", u("غیر قابل قبول")},
-          {"error_no_stirrup_core",
-           u("پوشش بتن برای خاموت بسته جایی باقی نمی‌گذارد: X0 و Y0 باید بزرگتر از صفر باشند. کاور بتن (Cover) را "
-             "کم کنید یا ابعاد مقطع (b یا h) را بزرگتر کنید.")},
-      },
-      {
-          {"window_title", "Concrete Beam Torsion Calculation"},
-          {"tab_inputs", "Inputs"},
-          {"b_label", "Section Width (b) (mm):"},
-          {"h_label", "Section Height (h) (mm):"},
-          {"S_label", "Stirrup Spacing (S) (mm):"},
-          {"fyt_label", "Stirrup Yield Strength (fyt) (MPa):"},
-          {"Cover_label", "Concrete Cover (Cover) (mm):"},
-          {"ds_label", "Stirrup Diameter (ds) (mm):"},
-          {"fy_label", "Longitudinal Yield Strength (fy) (MPa):"},
-          {"fc_label", "Concrete Compressive Strength (fc) (MPa):"},
-          {"db_label", "Longitudinal Bar Diameter (db) (mm):"},
-          {"n_label", "Number of Longitudinal Bars (n):"},
-          {"Tu_label", "Required Torsion (Tu) (kN.m):"},
-          {"d_label", "Section Depth (d) (mm):"},
-          {"Vu_label", "Existing Shear (Vu) (kN):"},
-          {"calculate_button", "Calculate"},
-          {"export_button", "Export to Excel"},
-          {"results_label", "Results:"},
-          {"table_headers", QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Reference", "Message"}},
-          {"param_names", param_names(Language::en)},
-          {"error_calculation", "Calculation Error: {}"},
-          {"language_label", "Language:"},
-          {"language_combo", QStringList{u("فارسی"), "English"}},
-          {"image_not_found", "Image not found or error loading image."},
-          {"warning_fc", u("√fc <= 8.3 is satisfied.")},
-          {"warning_fc_fail", u("√fc > 8.3! Warning.")},
-          {"warning_fyt", "fyt < 420 is satisfied."},
-          {"warning_fyt_fail", "fyt >= 420! Warning."},
-          {"warning_fy", "fy < 420 is satisfied."},
-          {"warning_fy_fail", "fy >= 420! Warning."},
-          {"warning_no_design", "No design needed for torsion."},
-          {"stress_check_pass", "Acceptable"},
-          {"stress_check_fail", "Unacceptable"},
-          {"error_no_stirrup_core",
-           "The cover leaves no room for the closed stirrup: X0 and Y0 must be greater than 0. Reduce the concrete "
-           "cover (Cover) or enlarge the section (b or h)."},
-      });
-  return table;
-}
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::TorsionSimple

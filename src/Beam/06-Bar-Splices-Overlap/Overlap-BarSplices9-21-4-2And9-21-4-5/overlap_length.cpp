@@ -5,6 +5,7 @@
 #include "Beam/anchorage_texts.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
+#include "base/row_builder.h"
 
 namespace corvalen::OverlapBarSplices {
 
@@ -13,7 +14,7 @@ namespace {
 // A length of the spliced bar scaled to another diameter.
 double scaled(double length, double to_db, double db) { return checked_div(length * to_db, db); }
 
-OverlapLength lap_lengths(const OverlapInputs& in) {
+OverlapLength lap_lengths(const Inputs& in) {
   const bool different = in.length_type == LengthType::different;
   // Class A laps 1.0 Ld, Class B 1.3 Ld.
   const double class_factor = in.splice_class == SpliceClass::B ? 1.3 : 1.0;
@@ -36,7 +37,7 @@ OverlapLength lap_lengths(const OverlapInputs& in) {
 
 }  // namespace
 
-Outcome<OverlapLength> calculate_overlap_length(const OverlapInputs& in, Language language) {
+Outcome<OverlapLength> calculate_overlap_length(const Inputs& in, Language language) {
   const bool different = in.length_type == LengthType::different;
   if (in.db > kMaximumDiameter ||
       (different && (in.db_large > kMaximumDiameter || in.db_small > kMaximumDiameter)))
@@ -46,25 +47,24 @@ Outcome<OverlapLength> calculate_overlap_length(const OverlapInputs& in, Languag
   return result.value();
 }
 
-Outcome<ResultSteps> overlap_length_steps(const OverlapInputs& in, Language language) {
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
   const Outcome<OverlapLength> lengths = calculate_overlap_length(in, language);
   if (!lengths) return lengths.failure();
+  ResultSteps steps;
+  RowBuilder add(steps, texts().list(language, QStringLiteral("param_names")));
   auto row = [&](Row param, const char* formula, double value, const char* reference, const char* minimum) {
     const QString text = fixed(value);
-    return ResultRow{param, {}, QString::fromUtf8(formula), text, text, "mm",
-                     {reference, value == kMinimumLap ? texts().text(language, minimum) : QString()}};
+    add(param, QString::fromUtf8(formula), text, text, "mm",
+        {reference, value == kMinimumLap ? texts().text(language, minimum) : QString()});
   };
-  ResultSteps steps;
-  steps.rows = {
-      row(Lst,
-          "برای کلاس A: max(Ld, 300); کلاس B: max(1.3 * Ld, 300); "
-          "متفاوت: max(Ld بزرگتر, Lst کوچکتر, 300)",
-          lengths->Lst, "9-21-4-1-2", "min_lst"),
-      row(Lsc,
-          "برای fy<420: max(0.071*db*fy, 300); 420<=fy<550: max((0.13*fy-24)*db, 300); "
-          "fy>=550: max((0.13*fy-24)*db, Lst); متفاوت: max(Lcd بزرگتر, Lsc کوچکتر, 300)",
-          lengths->Lsc, "9-21-4-5", "min_lsc"),
-  };
+  row(Lst,
+      "برای کلاس A: max(Ld, 300); کلاس B: max(1.3 * Ld, 300); "
+      "متفاوت: max(Ld بزرگتر, Lst کوچکتر, 300)",
+      lengths->Lst, "9-21-4-1-2", "min_lst");
+  row(Lsc,
+      "برای fy<420: max(0.071*db*fy, 300); 420<=fy<550: max((0.13*fy-24)*db, 300); "
+      "fy>=550: max((0.13*fy-24)*db, Lst); متفاوت: max(Lcd بزرگتر, Lsc کوچکتر, 300)",
+      lengths->Lsc, "9-21-4-5", "min_lsc");
   return steps;
 }
 

@@ -21,7 +21,7 @@ enum class LengthType { equal = 0, different = 1 };
 inline constexpr double kMaximumDiameter = 36.0;  // mm; thicker bars are spliced otherwise
 inline constexpr double kMinimumLap = 300.0;      // mm
 
-struct OverlapInputs {
+struct Inputs {
   double fy = 0, db = 0, fc = 0;
   double Ld = 0;   // tension development length, mm
   double Lcd = 0;  // compression development length, mm
@@ -35,9 +35,9 @@ struct OverlapLength {
 };
 
 // Lst and Lsc, or the refusal of a bar over 36 mm (in `language`) or the calculation error.
-Outcome<OverlapLength> calculate_overlap_length(const OverlapInputs& in, Language language);
+Outcome<OverlapLength> calculate_overlap_length(const Inputs& in, Language language);
 
 // The two rows with their Reference and Message columns, or the text of the error box.
-Outcome<ResultSteps> overlap_length_steps(const OverlapInputs& in, Language language);
+Outcome<ResultSteps> calculate(const Inputs& in, Language language);
 
 }  // namespace corvalen::OverlapBarSplices

@@ -1,12 +1,12 @@
-#include "cracked_section.h"
+#include "Beam/07-Serviceability/Section_I_crack_UnCrack/cracked_section.h"
 
 #include <cmath>
 
-#include "formulas/beam_flexure.h"
 #include "base/input_number.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
-#include "base/result_rows.h"
+#include "base/row_builder.h"
+#include "formulas/beam_flexure.h"
 
 namespace corvalen::SectionICrackUnCrack {
 
@@ -18,7 +18,7 @@ struct Numbers {
   double b, h, d, d_prime, n_t, ds, n_prime, ds_prime, fc, fy, Es;
 };
 
-Outcome<Numbers> read_numbers(const SectionTexts& t, Language language) {
+Outcome<Numbers> read_numbers(const Inputs& t, Language language) {
   const QString* in[] = {&t.b, &t.h, &t.d, &t.d_prime, &t.n_t, &t.ds, &t.n_prime, &t.ds_prime,
                          &t.fc, &t.fy, &t.Es};
   double v[11];
@@ -42,18 +42,12 @@ Outcome<Numbers> read_numbers(const SectionTexts& t, Language language) {
   return n;
 }
 
-ResultRow row(int param, const char* formula, QString calculation, QString value, const char* unit) {
-  return make_row(param, QString::fromUtf8(formula), std::move(calculation), std::move(value),
-                  QString::fromUtf8(unit));
-}
-
 }  // namespace
 
-Outcome<CrackedDesign> calculate_design(const SectionTexts& texts_in, Language language) {
+Outcome<CrackedDesign> calculate_design(const Inputs& texts_in, Language language) {
   const Outcome<Numbers> read = read_numbers(texts_in, language);
   if (!read) return read.failure();
   const Numbers& in = read.value();
-  const QStringList names = texts().list(language, "param_names");
   return guarded([&]() -> CrackedDesign {
     using formulas::bar_area;
     const double Ec = formulas::compute_Ec(in.fc);
@@ -83,37 +77,45 @@ Outcome<CrackedDesign> calculate_design(const SectionTexts& texts_in, Language l
     for (double v : out.values) checked_finite(v);
     const auto S = [](double x) { return shortest(x); };
     const auto F = [](double x) { return fixed(x); };
-    out.rows = {
-        row(0, "Ec = 4700 * sqrt(fc)", qformat("4700 * sqrt({}) = {}", S(in.fc), F(Ec)), F(Ec), "MPa"),
-        row(1, "fr = 0.62 * sqrt(fc)", qformat("0.62 * sqrt({}) = {}", S(in.fc), F(fr)), F(fr), "MPa"),
-        row(2, "n = Es / Ec", qformat("{} / {} = {}", S(in.Es), F(Ec), F(n)), F(n), ""),
-        row(3, "As = n_t * 0.25 * pi * ds²",
-            qformat("{} * 0.25 * pi * {}² = {}", S(in.n_t), S(in.ds), F(As)), F(As), "mm²"),
-        row(4, "As' = n' * 0.25 * pi * ds'²",
-            qformat("{} * 0.25 * pi * {}² = {}", S(in.n_prime), S(in.ds_prime), F(As_p)), F(As_p),
-            "mm²"),
-        row(5, "I_g = b * h³ / 12", qformat("{} * {}³ / 12 = {}", S(b), S(h), F(Ig)), F(Ig), "mm⁴"),
-        row(6, "I_tr = b * h³ / 12 + (n-1) * As * (h/2 - d)² + (n-1) * As' * (h/2 - d')²",
-            qformat("{} * {}³ / 12 + ({}-1) * {} * ({} - {})² + ({}-1) * {} * ({} - {})² = {}", S(b),
-                    S(h), F(n), F(As), S(half_h), S(d), F(n), F(As_p), S(half_h), S(dp), F(Itr)),
-            F(Itr), "mm⁴"),
-        row(7, "Mcr = I_tr * fr / (h/2)",
-            qformat("{} * {} / ({}) = {}", F(Itr), F(fr), S(half_h), F(Mcr)), F(Mcr), "N.mm"),
-        row(8, "ρ = As / (b * d)", qformat("{} / ({} * {}) = {}", F(As), S(b), S(d), sci(rho)),
-            sci(rho), ""),
-        row(9, "ρ' = As' / (b * d)", qformat("{} / ({} * {}) = {}", F(As_p), S(b), S(d), sci(rho_p)),
-            sci(rho_p), ""),
-        row(10, "Solve for c in b * c² / 2 + (n-1) * As' * (c - d') = n * As * (d - c)",
-            qformat("c = {}", F(c)), F(c), "mm"),
-        row(11, "I_cr = b * c³ / 3 + (n-1) * As' * (c - d')² + n * As * (d - c)²",
-            qformat("{} * {}³ / 3 + ({}-1) * {} * ({} - {})² + {} * {} * ({} - {})² = {}", S(b), F(c),
-                    F(n), F(As_p), F(c), S(dp), F(n), F(As), S(d), F(c), F(Icr)),
-            F(Icr), "mm⁴"),
+    ResultSteps steps;
+    RowBuilder add(steps, texts().list(language, QStringLiteral("param_names")));
+    auto row = [&add](Row param, const char* formula, QString calculation, QString value, const char* unit) {
+      add(param, QString::fromUtf8(formula), std::move(calculation), std::move(value), QString::fromUtf8(unit));
     };
-    for (ResultRow& r : out.rows)
-      r.parameter = r.param < names.size() ? names[r.param] : QString();
+    row(Row::Ec, "Ec = 4700 * sqrt(fc)", qformat("4700 * sqrt({}) = {}", S(in.fc), F(Ec)), F(Ec), "MPa");
+    row(Row::fr, "fr = 0.62 * sqrt(fc)", qformat("0.62 * sqrt({}) = {}", S(in.fc), F(fr)), F(fr), "MPa");
+    row(Row::n, "n = Es / Ec", qformat("{} / {} = {}", S(in.Es), F(Ec), F(n)), F(n), "");
+    row(Row::As, "As = n_t * 0.25 * pi * ds²", qformat("{} * 0.25 * pi * {}² = {}", S(in.n_t), S(in.ds), F(As)), F(As),
+        "mm²");
+    row(Row::As_prime, "As' = n' * 0.25 * pi * ds'²",
+        qformat("{} * 0.25 * pi * {}² = {}", S(in.n_prime), S(in.ds_prime), F(As_p)), F(As_p), "mm²");
+    row(Row::I_g, "I_g = b * h³ / 12", qformat("{} * {}³ / 12 = {}", S(b), S(h), F(Ig)), F(Ig), "mm⁴");
+    row(Row::I_tr, "I_tr = b * h³ / 12 + (n-1) * As * (h/2 - d)² + (n-1) * As' * (h/2 - d')²",
+        qformat("{} * {}³ / 12 + ({}-1) * {} * ({} - {})² + ({}-1) * {} * ({} - {})² = {}", S(b), S(h), F(n), F(As),
+                S(half_h), S(d), F(n), F(As_p), S(half_h), S(dp), F(Itr)),
+        F(Itr), "mm⁴");
+    row(Row::Mcr, "Mcr = I_tr * fr / (h/2)", qformat("{} * {} / ({}) = {}", F(Itr), F(fr), S(half_h), F(Mcr)), F(Mcr),
+        "N.mm");
+    row(Row::rho, "ρ = As / (b * d)", qformat("{} / ({} * {}) = {}", F(As), S(b), S(d), sci(rho)), sci(rho), "");
+    row(Row::rho_prime, "ρ' = As' / (b * d)", qformat("{} / ({} * {}) = {}", F(As_p), S(b), S(d), sci(rho_p)),
+        sci(rho_p), "");
+    row(Row::c, "Solve for c in b * c² / 2 + (n-1) * As' * (c - d') = n * As * (d - c)", qformat("c = {}", F(c)), F(c),
+        "mm");
+    row(Row::I_cr, "I_cr = b * c³ / 3 + (n-1) * As' * (c - d')² + n * As * (d - c)²",
+        qformat("{} * {}³ / 3 + ({}-1) * {} * ({} - {})² + {} * {} * ({} - {})² = {}", S(b), F(c), F(n), F(As_p), F(c),
+                S(dp), F(n), F(As), S(d), F(c), F(Icr)),
+        F(Icr), "mm⁴");
+    out.rows = std::move(steps.rows);
     return out;
   });
+}
+
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  Outcome<CrackedDesign> design = calculate_design(in, language);
+  if (!design) return design.failure();
+  ResultSteps steps;
+  steps.rows = std::move(design->rows);
+  return steps;
 }
 
 }  // namespace corvalen::SectionICrackUnCrack

@@ -1,63 +1,40 @@
-#include "cracked_section.h"
+#include "Beam/07-Serviceability/Section_I_crack_UnCrack/cracked_section.h"
+#include "base/text_pairs.h"
 
 namespace corvalen::SectionICrackUnCrack {
 
-const TextsTable& texts() {
-  static const QStringList params{"Ec", "fr", "n", "As", "As'", "I_g", "I_tr", "Mcr", "ρ", "ρ'", "c", "I_cr"};
-  static const TextsTable table(
-      {
-          {"window_title", QString("محاسبه ممان ترک خورده و نخورده مقطع مستطیلی")},
-          {"calculate_button", QString("محاسبه")},
-          {"export_button", QString("خروجی اکسل")},
-          {"section_button", QString("نمایش مقطع")},
-          {"results_label", QString("نتایج:")},
-          {"table_headers", QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"}},
-          {"error_invalid_input", QString("ورودی نامعتبر, همه مقادیر باید مثبت باشند")},
-          {"error_calculation", QString("خطا در محاسبه: {}")},
-          {"error_title", QString("خطا")},
-          {"export_title", QString("ذخیره فایل اکسل")},
-          {"section_title", QString("نمای مقطع")},
-          {"param_names", params},
-          {"b_label", QString("عرض مقطع (b) (mm):")},
-          {"h_label", QString("ارتفاع مقطع (h) (mm):")},
-          {"d_label", QString("عمق موثر کششی (d) (mm):")},
-          {"d_prime_label", QString("عمق موثر فشاری (d') (mm):")},
-          {"n_t_label", QString("تعداد آرماتور کششی (n_t):")},
-          {"ds_label", QString("قطر آرماتور کششی (ds) (mm):")},
-          {"n_prime_label", QString("تعداد آرماتور فشاری (n'):")},
-          {"ds_prime_label", QString("قطر آرماتور فشاری (ds') (mm):")},
-          {"fc_label", QString("تنش فشاری بتن (fc) (MPa):")},
-          {"fy_label", QString("تنش تسلیم فولاد (fy) (MPa):")},
-          {"Es_label", QString("مدول الاستیسیته فولاد (Es) (MPa):")},
-          {"cover_label", QString("کاور (mm):")},
-      },
-      {
-          {"window_title", QString("Calculate Cracked and Uncracked Moment of Rectangular Section")},
-          {"calculate_button", QString("Calculate")},
-          {"export_button", QString("Export to Excel")},
-          {"section_button", QString("Show Section")},
-          {"results_label", QString("Results:")},
-          {"table_headers", QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}},
-          {"error_invalid_input", QString("Invalid input, all values must be positive")},
-          {"error_calculation", QString("Calculation error: {}")},
-          {"error_title", QString("Error")},
-          {"export_title", QString("Save Excel File")},
-          {"section_title", QString("Section View")},
-          {"param_names", params},
-          {"b_label", QString("Section width (b) (mm):")},
-          {"h_label", QString("Section height (h) (mm):")},
-          {"d_label", QString("Effective tensile depth (d) (mm):")},
-          {"d_prime_label", QString("Effective compression depth (d') (mm):")},
-          {"n_t_label", QString("Number of tensile rebars (n_t):")},
-          {"ds_label", QString("Tensile rebar diameter (ds) (mm):")},
-          {"n_prime_label", QString("Number of compression rebars (n'):")},
-          {"ds_prime_label", QString("Compression rebar diameter (ds') (mm):")},
-          {"fc_label", QString("Concrete compressive strength (fc) (MPa):")},
-          {"fy_label", QString("Steel yield strength (fy) (MPa):")},
-          {"Es_label", QString("Steel modulus of elasticity (Es) (MPa):")},
-          {"cover_label", QString("Cover (mm):")},
-      });
-  return table;
+namespace {
+
+void add_texts(const TextPairs& both) {
+  both("window_title", "محاسبه ممان ترک خورده و نخورده مقطع مستطیلی",
+       "Calculate Cracked and Uncracked Moment of Rectangular Section");
+  both("section_button", "نمایش مقطع", "Show Section");
+  both.list("table_headers", {"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"},
+            {"Parameter", "Formula", "Calculation", "Value", "Unit"});
+  both("error_invalid_input", "ورودی نامعتبر, همه مقادیر باید مثبت باشند",
+       "Invalid input, all values must be positive");
+  both("error_calculation", "خطا در محاسبه: {}", "Calculation error: {}");
+  both("error_title", "خطا", "Error");
+  both("export_title", "ذخیره فایل اکسل", "Save Excel File");
+  both("section_title", "نمای مقطع", "Section View");
+  const QStringList names{"Ec", "fr", "n", "As", "As'", "I_g", "I_tr", "Mcr", "ρ", "ρ'", "c", "I_cr"};
+  both.list("param_names", names, names);
+  both("b_label", "عرض مقطع (b) (mm):", "Section width (b) (mm):");
+  both("h_label", "ارتفاع مقطع (h) (mm):", "Section height (h) (mm):");
+  both("d_label", "عمق موثر کششی (d) (mm):", "Effective tensile depth (d) (mm):");
+  both("d_prime_label", "عمق موثر فشاری (d') (mm):", "Effective compression depth (d') (mm):");
+  both("n_t_label", "تعداد آرماتور کششی (n_t):", "Number of tensile rebars (n_t):");
+  both("ds_label", "قطر آرماتور کششی (ds) (mm):", "Tensile rebar diameter (ds) (mm):");
+  both("n_prime_label", "تعداد آرماتور فشاری (n'):", "Number of compression rebars (n'):");
+  both("ds_prime_label", "قطر آرماتور فشاری (ds') (mm):", "Compression rebar diameter (ds') (mm):");
+  both("fc_label", "تنش فشاری بتن (fc) (MPa):", "Concrete compressive strength (fc) (MPa):");
+  both("fy_label", "تنش تسلیم فولاد (fy) (MPa):", "Steel yield strength (fy) (MPa):");
+  both("Es_label", "مدول الاستیسیته فولاد (Es) (MPa):", "Steel modulus of elasticity (Es) (MPa):");
+  both("cover_label", "کاور (mm):", "Cover (mm):");
 }
+
+}  // namespace
+
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::SectionICrackUnCrack

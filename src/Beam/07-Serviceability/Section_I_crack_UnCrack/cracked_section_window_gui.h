@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Beam/07-Serviceability/Section_I_crack_UnCrack/section_drawing.h"
 #include "frame/figure_dialog_gui.h"
 #include "frame/rebuilding_frame_gui.h"
-#include "section_drawing.h"
 
 class QPushButton;
 
@@ -27,17 +27,12 @@ class SectionDialog : public FigureDialog {
   bool is_fullscreen_ = false;
 };
 
-// Gross, transformed and cracked section calculator on the rebuilding frame.
+// Gross, transformed and cracked section calculator on the rebuilding frame; Show Section draws
+// the section as typed at the press.
 class CrackedMomentGUI : public RebuildingFrame {
   Q_OBJECT
  public:
   CrackedMomentGUI();
-
-  // Opens the section drawing of the texts as they stand now.
-  void show_section();
-
- protected:
-  void on_view_button(const QString& key) override;
 };
 
 }  // namespace corvalen::SectionICrackUnCrack

@@ -1,4 +1,4 @@
-#include "section_drawing.h"
+#include "Beam/07-Serviceability/Section_I_crack_UnCrack/section_drawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@ Inputs main_example() { return {300, 500, 450, 1500, 25, 200000, 50}; }
 }  // namespace
 
 TEST(BeamMomentCrack, MainExampleRows) {
-  const Outcome<ResultSteps> steps = elastic_moment_steps(main_example(), Language::fa);
+  const Outcome<ResultSteps> steps = calculate(main_example(), Language::fa);
   ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
   struct Row { const char *parameter, *calculation, *value, *unit; };
   const Row expected[] = {
@@ -60,7 +60,7 @@ TEST(BeamMomentCrack, WholeModularRatioDrivesTheSection) {
     SCOPED_TRACE(c.name);
     Inputs in = main_example();
     in.Es = c.Es;
-    const Outcome<ResultSteps> steps = elastic_moment_steps(in, Language::en);
+    const Outcome<ResultSteps> steps = calculate(in, Language::en);
     ASSERT_TRUE(steps.ok());
     EXPECT_EQ(steps->rows[1].value, c.N);
     if (QString(c.N) == "9") {
@@ -89,7 +89,7 @@ TEST(BeamMomentCrack, CentroidBelowMidDepthAndMuIndependentCracking) {
 
 TEST(BeamMomentCrack, ZeroDivisorsAndOverflowFail) {
   // Es far below Ec rounds the ratio to 0, and As = b·h then empties the transformed area.
-  const Outcome<ResultSteps> empty_area = elastic_moment_steps({100, 100, 50, 10000, 25, 1, 10}, Language::en);
+  const Outcome<ResultSteps> empty_area = calculate({100, 100, 50, 10000, 25, 1, 10}, Language::en);
   ASSERT_FALSE(empty_area.ok());
   EXPECT_EQ(empty_area.message(), "float division by zero");
 
@@ -102,7 +102,7 @@ TEST(BeamMomentCrack, ZeroDivisorsAndOverflowFail) {
       {300, 500, 450, 1500, tiny, 200000, 50}, {300, 500, 450, 1500, 25, tiny, big},
   };
   for (const Inputs& in : extremes) {
-    const Outcome<ResultSteps> steps = elastic_moment_steps(in, Language::en);
+    const Outcome<ResultSteps> steps = calculate(in, Language::en);
     if (!steps.ok()) {
       EXPECT_FALSE(steps.message().isEmpty());
       continue;

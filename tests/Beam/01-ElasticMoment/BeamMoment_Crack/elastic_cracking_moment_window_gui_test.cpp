@@ -56,7 +56,7 @@ TEST(BeamMomentCrackWindow, GateCalculateAndLanguageSwitch) {
 
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   EXPECT_TRUE(dialogs.messages.empty());
-  const Outcome<ResultSteps> expected = elastic_moment_steps({300, 500, 450, 1500, 25, 200000, 50}, Language::fa);
+  const Outcome<ResultSteps> expected = calculate({300, 500, 450, 1500, 25, 200000, 50}, Language::fa);
   ASSERT_TRUE(expected.ok());
   ASSERT_EQ(w.results_table()->rowCount(), 13);
   std::vector<QStringList> before;

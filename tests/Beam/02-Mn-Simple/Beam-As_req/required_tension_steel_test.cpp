@@ -10,22 +10,19 @@ using namespace corvalen::BeamAsReq;
 
 namespace {
 
-const QString kDirect = "Direct wu";
-const QString kFromDeadAndLive = "From wD and wL";
-
 // b 250, d 450, fc 25, fy 400, Es 200000, Φ 0.9, db 16, L 5, direct wu 40, spiral.
 Inputs main_example() {
   Inputs in;
   in.b = 250, in.d = 450, in.fc = 25, in.fy = 400, in.Es = 200000, in.Phi = 0.9, in.db = 16, in.L = 5;
   in.wu = 40;
-  in.member_type = "Spiral";
-  in.load_method = kDirect;
+  in.member_type = MemberType::spiral;
+  in.load_method = LoadMethod::direct;
   return in;
 }
 
 Inputs dead_and_live(double wD, double wL) {
   Inputs in = main_example();
-  in.load_method = QString::fromUtf8("از wD و wL");
+  in.load_method = LoadMethod::from_dead_and_live;
   in.wu = 0, in.wD = wD, in.wL = wL;
   return in;
 }
@@ -33,7 +30,7 @@ Inputs dead_and_live(double wD, double wL) {
 }  // namespace
 
 TEST(BeamAsReq, MainExampleRows) {
-  const Outcome<ResultSteps> steps = as_req_steps(main_example(), Language::en);
+  const Outcome<ResultSteps> steps = calculate(main_example(), Language::en);
   ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
   EXPECT_TRUE(steps->warnings.isEmpty());
   struct Row { const char *calculation, *value, *unit; };
@@ -74,7 +71,7 @@ TEST(BeamAsReq, MainExampleRows) {
 TEST(BeamAsReq, LoadMethodsAndWorkedCases) {
   struct Case { const char* name; Inputs in; const char *wu, *As_req, *Mn, *n_rounded; };
   Inputs other = main_example();
-  other.member_type = QString::fromUtf8("سایر");
+  other.member_type = MemberType::other;
   const Case cases[] = {
       {"direct wu 40", main_example(), "40.00", "829.12", "138.89", "5"},
       {"wD 20, wL 10: max(28, 40)", dead_and_live(20, 10), "40.00", "829.12", "138.89", "5"},
@@ -85,7 +82,7 @@ TEST(BeamAsReq, LoadMethodsAndWorkedCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome<ResultSteps> steps = as_req_steps(c.in, Language::en);
+    const Outcome<ResultSteps> steps = calculate(c.in, Language::en);
     ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
     ASSERT_EQ(steps->rows.size(), 15u);
     EXPECT_EQ(steps->rows[0].value, c.wu);
@@ -99,7 +96,7 @@ TEST(BeamAsReq, LoadMethodsAndWorkedCases) {
 TEST(BeamAsReq, StoppingWarningFailuresAndMismatch) {
   Inputs heavy = main_example();
   heavy.wu = 100;  // ρ 2.15e-02 reaches ρ_max 1.69e-02
-  const Outcome<ResultSteps> stopped = as_req_steps(heavy, Language::fa);
+  const Outcome<ResultSteps> stopped = calculate(heavy, Language::fa);
   ASSERT_TRUE(stopped.ok());
   EXPECT_TRUE(stopped->stopped);
   EXPECT_TRUE(stopped->rows.empty());
@@ -108,16 +105,16 @@ TEST(BeamAsReq, StoppingWarningFailuresAndMismatch) {
 
   Inputs too_heavy = main_example();
   too_heavy.wu = 155;
-  EXPECT_EQ(as_req_steps(too_heavy, Language::en).message(), "Negative under sqrt, invalid inputs");
+  EXPECT_EQ(calculate(too_heavy, Language::en).message(), "Negative under sqrt, invalid inputs");
 
   // No load: no steel, no neutral axis, and the strain divides by zero.
-  const Outcome<ResultSteps> unloaded = as_req_steps(dead_and_live(0, 0), Language::en);
+  const Outcome<ResultSteps> unloaded = calculate(dead_and_live(0, 0), Language::en);
   ASSERT_FALSE(unloaded.ok());
   EXPECT_EQ(unloaded.message(), "float division by zero");
 
   Inputs low_phi = main_example();
   low_phi.Phi = 0.85;
-  const Outcome<ResultSteps> mismatch = as_req_steps(low_phi, Language::en);
+  const Outcome<ResultSteps> mismatch = calculate(low_phi, Language::en);
   ASSERT_TRUE(mismatch.ok());
   EXPECT_FALSE(mismatch->stopped);
   EXPECT_EQ(mismatch->warnings, QStringList{QString::fromUtf8("Warning: New Φ differs from input Φ! Revise.")});
@@ -135,7 +132,7 @@ TEST(BeamAsReq, ZeroRadicandIsAcceptedAndReachesRhoMax) {
   ASSERT_TRUE(r.ok());
   EXPECT_DOUBLE_EQ(r->As_req, 0.85 * 100 * 100 * 20 / 400.0);
   EXPECT_TRUE(r->rho_exceeded);
-  EXPECT_TRUE(as_req_steps(in, Language::en)->stopped);
+  EXPECT_TRUE(calculate(in, Language::en)->stopped);
 }
 
 TEST(BeamAsReq, ExtremeInputsFailInsteadOfShowingInfOrNan) {
@@ -157,7 +154,7 @@ TEST(BeamAsReq, ExtremeInputsFailInsteadOfShowingInfOrNan) {
   with([&](Inputs& in) { in = dead_and_live(big, big); });
   with([&](Inputs& in) { in.fy = tiny; });
   for (const Inputs& in : cases) {
-    const Outcome<ResultSteps> steps = as_req_steps(in, Language::en);
+    const Outcome<ResultSteps> steps = calculate(in, Language::en);
     if (!steps.ok()) {
       EXPECT_FALSE(steps.message().isEmpty());
       continue;
@@ -167,11 +164,4 @@ TEST(BeamAsReq, ExtremeInputsFailInsteadOfShowingInfOrNan) {
   }
 }
 
-TEST(BeamAsReq, ItemsAreRecognisedInEitherLanguage) {
-  EXPECT_TRUE(is_direct_method(QString::fromUtf8("Wu مستقیم")));
-  EXPECT_TRUE(is_direct_method("Direct wu"));
-  EXPECT_FALSE(is_direct_method(kFromDeadAndLive));
-  EXPECT_TRUE(is_spiral_member(QString::fromUtf8("دورپیچ")));
-  EXPECT_FALSE(is_spiral_member("Other"));
-  EXPECT_TRUE(texts().unmatched_keys().isEmpty());
-}
+TEST(BeamAsReq, TextsHaveTheSameKeysInBothLanguages) { EXPECT_TRUE(texts().unmatched_keys().isEmpty()); }

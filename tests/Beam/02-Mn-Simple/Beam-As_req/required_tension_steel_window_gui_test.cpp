@@ -92,9 +92,9 @@ TEST(BeamAsReqWindow, CalculateFromDeadAndLiveLoads) {
   Inputs in;
   in.b = 250, in.d = 450, in.fc = 25, in.fy = 400, in.Es = 200000, in.Phi = 0.9, in.db = 16, in.L = 5;
   in.wD = 20, in.wL = 10;
-  in.member_type = u("دورپیچ");
-  in.load_method = u("از wD و wL");
-  const Outcome<ResultSteps> expected = as_req_steps(in, Language::fa);
+  in.member_type = MemberType::spiral;
+  in.load_method = LoadMethod::from_dead_and_live;
+  const Outcome<ResultSteps> expected = calculate(in, Language::fa);
   ASSERT_TRUE(expected.ok());
   ASSERT_EQ(w.results_table()->rowCount(), 15);
   for (int r = 0; r < 15; ++r) {

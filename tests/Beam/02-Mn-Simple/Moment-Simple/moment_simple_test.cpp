@@ -17,13 +17,13 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 QStringList cells(const ResultRow& row, Language language) {
-  return row_cells(row, moment_simple_texts().list(language, "param_names"), 6);
+  return row_cells(row, texts().list(language, "param_names"), 6);
 }
 
 }  // namespace
 
 TEST(MomentSimple, MainExampleFullRowTexts) {
-  const Outcome<ResultSteps> out = calculate_mn(main_example(), Language::en);
+  const Outcome<ResultSteps> out = calculate(main_example(), Language::en);
   ASSERT_TRUE(out.ok()) << out.message().toStdString();
   EXPECT_TRUE(out->warnings.isEmpty());
   EXPECT_FALSE(out->stopped);
@@ -63,7 +63,7 @@ TEST(MomentSimple, MainExampleFullRowTexts) {
 }
 
 TEST(MomentSimple, PersianRowsUsePersianStatusWordsAndNames) {
-  const Outcome<ResultSteps> out = calculate_mn(main_example(), Language::fa);
+  const Outcome<ResultSteps> out = calculate(main_example(), Language::fa);
   ASSERT_TRUE(out.ok());
   EXPECT_EQ(cells(out->rows[16], Language::fa).mid(0, 4),
             (QStringList{u("وضعیت فولاد"), u("کم فولاد if ρ < ρb else پر فولاد"), u("کم فولاد"), u("کم فولاد")}));
@@ -89,10 +89,10 @@ TEST(MomentSimple, WorkedExamples) {
       {"one bar, As_min ignored", 1, false, {{0, "314.16"}, {4, "23.19"}, {6, "61.59"}}, 0},
   };
   for (const Case& c : cases) {
-    MnInput in = main_example();
+    Inputs in = main_example();
     in.n_bar = c.n_bar;
-    in.apply_as_min = c.apply_as_min;
-    const Outcome<ResultSteps> out = calculate_mn(in, Language::en);
+    in.as_min_check = c.apply_as_min ? AsMinCheck::apply : AsMinCheck::ignore;
+    const Outcome<ResultSteps> out = calculate(in, Language::en);
     ASSERT_TRUE(out.ok()) << c.name;
     ASSERT_EQ(out->rows.size(), 20u) << c.name;
     for (const auto& [row, value] : c.values) EXPECT_EQ(out->rows[row].value, QString(value)) << c.name << " row " << row + 1;
@@ -101,22 +101,22 @@ TEST(MomentSimple, WorkedExamples) {
 }
 
 TEST(MomentSimple, WarningsInTheirOrder) {
-  MnInput one_bar = main_example();
+  Inputs one_bar = main_example();
   one_bar.n_bar = 1;
-  const Outcome<ResultSteps> min_steel = calculate_mn(one_bar, Language::en);
+  const Outcome<ResultSteps> min_steel = calculate(one_bar, Language::en);
   ASSERT_TRUE(min_steel.ok());
   EXPECT_EQ(min_steel->warnings, QStringList{"Warning: As < As_min! As_min has been used instead."});
   EXPECT_FALSE(min_steel->stopped);
   // Row 1 keeps the typed bars, rows from C on use As_min.
   EXPECT_EQ(min_steel->rows[4].calculation, "C = 525.00 * 400.00 / (0.85 * 25.00 * 300.00 * 0.85)");
 
-  MnInput heavy = main_example();
+  Inputs heavy = main_example();
   heavy.b = 200;
   heavy.d = 300;
   heavy.d_bar = 32;
   heavy.n_bar = 8;
   heavy.fc = 20;
-  const Outcome<ResultSteps> over = calculate_mn(heavy, Language::fa);
+  const Outcome<ResultSteps> over = calculate(heavy, Language::fa);
   ASSERT_TRUE(over.ok());
   EXPECT_TRUE(over->stopped);
   EXPECT_TRUE(over->rows.empty());
@@ -124,11 +124,11 @@ TEST(MomentSimple, WarningsInTheirOrder) {
             QStringList{u("هشدار: ρ > ρb! بتن به کرنش 0.003 نمیرسد و استفاده از این مقطع مجاز نیست.")});
 
   // Both warnings: a tiny section where As_min alone exceeds the balanced ratio.
-  MnInput both = main_example();
+  Inputs both = main_example();
   both.n_bar = 0.001;
   both.fc = 1;
   both.fy = 1000;
-  const Outcome<ResultSteps> two = calculate_mn(both, Language::en);
+  const Outcome<ResultSteps> two = calculate(both, Language::en);
   ASSERT_TRUE(two.ok());
   ASSERT_EQ(two->warnings.size(), 2);
   EXPECT_TRUE(two->warnings[0].startsWith("Warning: As < As_min"));
@@ -138,12 +138,12 @@ TEST(MomentSimple, WarningsInTheirOrder) {
 
 TEST(MomentSimple, SpiralAndOtherDifferOnlyInTransition) {
   // d close to C puts εs in the transition band.
-  MnInput in = main_example();
+  Inputs in = main_example();
   in.d = 170;
-  in.member_type = u("دورپیچ");
-  const Outcome<MnQuantities> spiral = compute_mn_quantities(in, Language::en);
-  in.member_type = u("Other");
-  const Outcome<MnQuantities> other = compute_mn_quantities(in, Language::en);
+  in.member_type = MemberType::spiral;
+  const Outcome<Quantities> spiral = compute_quantities(in);
+  in.member_type = MemberType::other;
+  const Outcome<Quantities> other = compute_quantities(in);
   ASSERT_TRUE(spiral.ok() && other.ok());
   ASSERT_EQ(spiral->control_clause, "9-7-4-4");
   EXPECT_NEAR(spiral->phi, 0.75 + 0.15 * (spiral->eps_s - 0.002) / 0.003, 1e-12);
@@ -154,16 +154,16 @@ TEST(MomentSimple, SpiralAndOtherDifferOnlyInTransition) {
 TEST(MomentSimple, ExtremeInputsFailInsteadOfShowingInfinity) {
   struct Case {
     const char* name;
-    MnInput in;
+    Inputs in;
     const char* message;
   };
-  MnInput huge_bars = main_example();
+  Inputs huge_bars = main_example();
   huge_bars.n_bar = 1e300;
   huge_bars.d_bar = 1e10;
-  MnInput tiny_section = main_example();
+  Inputs tiny_section = main_example();
   tiny_section.b = 1e-200;
   tiny_section.fc = 1e-200;
-  MnInput huge_depth = main_example();
+  Inputs huge_depth = main_example();
   huge_depth.d = 1e308;
   huge_depth.b = 1e308;
   const Case cases[] = {
@@ -172,14 +172,14 @@ TEST(MomentSimple, ExtremeInputsFailInsteadOfShowingInfinity) {
       {"b d overflows", huge_depth, "math range error"},
   };
   for (const Case& c : cases) {
-    const Outcome<ResultSteps> out = calculate_mn(c.in, Language::en);
+    const Outcome<ResultSteps> out = calculate(c.in, Language::en);
     ASSERT_FALSE(out.ok()) << c.name;
     EXPECT_EQ(out.message(), QString(c.message)) << c.name;
   }
 }
 
 TEST(MomentSimple, TextsHaveTheSameKeysInBothLanguages) {
-  EXPECT_TRUE(moment_simple_texts().unmatched_keys().isEmpty());
-  EXPECT_EQ(moment_simple_texts().list(Language::fa, "param_names").size(), 20);
-  EXPECT_EQ(moment_simple_texts().list(Language::en, "param_names").size(), 20);
+  EXPECT_TRUE(texts().unmatched_keys().isEmpty());
+  EXPECT_EQ(texts().list(Language::fa, "param_names").size(), 20);
+  EXPECT_EQ(texts().list(Language::en, "param_names").size(), 20);
 }

@@ -21,7 +21,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TEST(MomentTopBotBars, MainExampleRowsInFull) {
-  const Outcome<ResultSteps> steps = mn_steps(main_example(), Language::en);
+  const Outcome<ResultSteps> steps = calculate(main_example(), Language::en);
   ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
   const QStringList expected[] = {
       {"Ec", "Ec = 4700 * √(fc)", "Ec = 4700 * √(25.00)", "23500.00", "MPa"},
@@ -55,8 +55,8 @@ TEST(MomentTopBotBars, MainExampleRowsInFull) {
 }
 
 TEST(MomentTopBotBars, PersianRowsDifferOnlyInTheYieldRow) {
-  const Outcome<ResultSteps> fa = mn_steps(main_example(), Language::fa);
-  const Outcome<ResultSteps> en = mn_steps(main_example(), Language::en);
+  const Outcome<ResultSteps> fa = calculate(main_example(), Language::fa);
+  const Outcome<ResultSteps> en = calculate(main_example(), Language::en);
   ASSERT_TRUE(fa.ok() && en.ok());
   for (size_t i = 0; i < fa->rows.size(); ++i) {
     if (i == 12) continue;
@@ -113,7 +113,7 @@ TEST(MomentTopBotBars, WorkedCases) {
 }
 
 TEST(MomentTopBotBars, YieldedRowsShowTheLinearEquilibrium) {
-  const Outcome<ResultSteps> steps = mn_steps({300, 600, 40, 25, 6, 16, 2, 25, 400, 200000}, Language::fa);
+  const Outcome<ResultSteps> steps = calculate({300, 600, 40, 25, 6, 16, 2, 25, 400, 200000}, Language::fa);
   ASSERT_TRUE(steps.ok());
   const auto& rows = steps->rows;
   EXPECT_EQ(rows[9].formula, "a = (As - As') * fy / (0.85 * fc * b)");
@@ -139,7 +139,7 @@ TEST(MomentTopBotBars, RootAtOrBeyondDepthHasNoValidA) {
   in.d = std::nextafter(a1, 2 * a1);
   EXPECT_TRUE(calculate_mn(in, Language::en).ok());
 
-  const Outcome<ResultSteps> beyond = mn_steps({200, 100, 40, 32, 8, 16, 2, 25, 400, 200000}, Language::en);
+  const Outcome<ResultSteps> beyond = calculate({200, 100, 40, 32, 8, 16, 2, 25, 400, 200000}, Language::en);
   ASSERT_FALSE(beyond.ok());
   EXPECT_EQ(beyond.message(), "No valid value for a found!");
 }
@@ -155,7 +155,7 @@ TEST(MomentTopBotBars, ExtremeInputsFailInsteadOfShowingInfOrNan) {
       {300, 500, 60, 25, 4, tiny, tiny, 25, 400, 200000}, {300, 500, 60, tiny, tiny, 16, 2, 25, 400, 200000},
   };
   for (const Inputs& in : cases) {
-    const Outcome<ResultSteps> steps = mn_steps(in, Language::en);
+    const Outcome<ResultSteps> steps = calculate(in, Language::en);
     if (!steps.ok()) {
       EXPECT_FALSE(steps.message().isEmpty());
       continue;

@@ -88,7 +88,7 @@ TEST(MomentTopBotBarsWindow, CalculateFillsTheRowsOfTheComputation) {
   type_fields(w, kMainExample);
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
   const Inputs in{300, 500, 60, 25, 4, 16, 2, 25, 400, 200000};
-  const Outcome<ResultSteps> expected = mn_steps(in, Language::fa);
+  const Outcome<ResultSteps> expected = calculate(in, Language::fa);
   ASSERT_TRUE(expected.ok());
   const QTableWidget* table = w.results_table();
   ASSERT_EQ(table->rowCount(), 14);

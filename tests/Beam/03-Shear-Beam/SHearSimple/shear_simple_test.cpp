@@ -15,7 +15,7 @@ const char* kPersianNoteRequired = "طبق بند 9-11-5-2-1 (اگر موارد 
 }  // namespace
 
 TEST(SHearSimple, WorkedExampleMovesClauseAndNoteToTheirRows) {
-  const Outcome<ResultSteps> r = calculate_shear(kExample, Language::en);
+  const Outcome<ResultSteps> r = calculate(kExample, Language::en);
   ASSERT_TRUE(r.ok());
   ASSERT_EQ(r->rows.size(), 15u);
   const QStringList names = texts().list(Language::en, "param_names");
@@ -27,7 +27,7 @@ TEST(SHearSimple, WorkedExampleMovesClauseAndNoteToTheirRows) {
 }
 
 TEST(SHearSimple, PersianParameterNamesAndResult) {
-  const Outcome<ResultSteps> r = calculate_shear(kExample, Language::fa);
+  const Outcome<ResultSteps> r = calculate(kExample, Language::fa);
   ASSERT_TRUE(r.ok());
   const QStringList names = texts().list(Language::fa, "param_names");
   ASSERT_EQ(names.size(), 15);

@@ -23,9 +23,9 @@ TorsionTable table_of(const Outcome<ResultSteps>& steps, Language language) {
 }  // namespace
 
 TEST(TorsionSimple, WorkedExampleOne) {
-  Outcome<ResultSteps> steps = calculate_torsion(example(), Language::en);
+  Outcome<ResultSteps> steps = calculate(example(), Language::en);
   ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
-  ASSERT_EQ(steps->rows.size(), size_t(kRowCount));
+  ASSERT_EQ(steps->rows.size(), size_t(row_count));
   TorsionTable t = table_of(steps, Language::en);
   const std::pair<const char*, const char*> cases[] = {
       {"Check √fc <= 8.3", "√fc <= 8.3 is satisfied."}, {"Check fyt < 420", "fyt < 420 is satisfied."},
@@ -51,7 +51,7 @@ TEST(TorsionSimple, WorkedExampleOne) {
 TEST(TorsionSimple, WorkedExampleTwo) {
   Inputs in = example();
   in.S = 150, in.fyt = 420, in.Tu = 3, in.Vu = 50;
-  Outcome<ResultSteps> steps = calculate_torsion(in, Language::en);
+  Outcome<ResultSteps> steps = calculate(in, Language::en);
   ASSERT_TRUE(steps.ok());
   TorsionTable t = table_of(steps, Language::en);
   EXPECT_EQ(t.value("Check fyt < 420"), "fyt >= 420! Warning.");
@@ -71,7 +71,7 @@ TEST(TorsionSimple, MaterialChecksAndStrictLimits) {
   ASSERT_TRUE(at_limit.ok());
   EXPECT_TRUE(at_limit->fc_ok);
   in.fc = 69;
-  Outcome<ResultSteps> over = calculate_torsion(in, Language::en);
+  Outcome<ResultSteps> over = calculate(in, Language::en);
   ASSERT_TRUE(over.ok());
   EXPECT_EQ(table_of(over, Language::en).value(QString::fromUtf8("Check √fc <= 8.3")),
             QString::fromUtf8("√fc > 8.3! Warning."));
@@ -79,7 +79,7 @@ TEST(TorsionSimple, MaterialChecksAndStrictLimits) {
   in = example();
   const double Tth = check(in, Language::en)->terms.Tth;
   in.Tu = 0.75 * Tth;
-  Outcome<ResultSteps> edge = calculate_torsion(in, Language::en);
+  Outcome<ResultSteps> edge = calculate(in, Language::en);
   ASSERT_TRUE(edge.ok());
   EXPECT_EQ(table_of(edge, Language::en).value("Design Needed Check"), "");
   EXPECT_FALSE(check(in, Language::en)->torsion_negligible);
@@ -90,7 +90,7 @@ TEST(TorsionSimple, NoStirrupCoreIsRefused) {
     Inputs in = example();
     in.Cover = cover;
     for (Language language : {Language::fa, Language::en}) {
-      Outcome<ResultSteps> r = calculate_torsion(in, language);
+      Outcome<ResultSteps> r = calculate(in, language);
       ASSERT_FALSE(r.ok()) << cover;
       EXPECT_EQ(r.message(), texts().text(language, "error_no_stirrup_core"));
     }
@@ -98,7 +98,7 @@ TEST(TorsionSimple, NoStirrupCoreIsRefused) {
 }
 
 TEST(TorsionSimple, PersianCalculation) {
-  Outcome<ResultSteps> steps = calculate_torsion(example(), Language::fa);
+  Outcome<ResultSteps> steps = calculate(example(), Language::fa);
   ASSERT_TRUE(steps.ok());
   TorsionTable t = table_of(steps, Language::fa);
   EXPECT_EQ(t.value(QString::fromUtf8("چک کنترل")), QString::fromUtf8("قابل قبول"));
@@ -109,12 +109,12 @@ TEST(TorsionSimple, PersianCalculation) {
 TEST(TorsionSimple, ExtremeInputsFailInsteadOfShowingInfinity) {
   Inputs in = example();
   in.b = 1e200, in.h = 1e200;
-  Outcome<ResultSteps> r = calculate_torsion(in, Language::en);
+  Outcome<ResultSteps> r = calculate(in, Language::en);
   ASSERT_FALSE(r.ok());
   for (const char* text : {"inf", "nan"}) EXPECT_FALSE(r.message().contains(text));
 }
 
 TEST(TorsionSimple, TextsCarryTheSameKeys) {
   EXPECT_TRUE(texts().unmatched_keys().isEmpty());
-  EXPECT_EQ(texts().list(Language::en, "param_names").size(), kRowCount);
+  EXPECT_EQ(texts().list(Language::en, "param_names").size(), row_count);
 }

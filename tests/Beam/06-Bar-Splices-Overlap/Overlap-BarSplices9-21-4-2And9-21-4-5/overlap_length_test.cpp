@@ -10,8 +10,8 @@ using namespace corvalen::OverlapBarSplices;
 
 namespace {
 
-OverlapInputs equal(double fy, double db, double Ld, double Lcd, SpliceClass c) {
-  OverlapInputs in;
+Inputs equal(double fy, double db, double Ld, double Lcd, SpliceClass c) {
+  Inputs in;
   in.fy = fy;
   in.db = db;
   in.fc = 25;
@@ -23,9 +23,8 @@ OverlapInputs equal(double fy, double db, double Ld, double Lcd, SpliceClass c) 
   return in;
 }
 
-OverlapInputs different(double fy, double db, double db_large, double db_small, double Ld, double Lcd,
-                        SpliceClass c) {
-  OverlapInputs in = equal(fy, db, Ld, Lcd, c);
+Inputs different(double fy, double db, double db_large, double db_small, double Ld, double Lcd, SpliceClass c) {
+  Inputs in = equal(fy, db, Ld, Lcd, c);
   in.length_type = LengthType::different;
   in.db_large = db_large;
   in.db_small = db_small;
@@ -39,7 +38,7 @@ TEST(OverlapLength, WorkedExamples) {
   constexpr auto B = SpliceClass::B;
   struct Case {
     const char* name;
-    OverlapInputs in;
+    Inputs in;
     const char* Lst;
     const char* Lsc;
     const char* Lst_message;
@@ -65,7 +64,7 @@ TEST(OverlapLength, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome<ResultSteps> out = overlap_length_steps(c.in, Language::en);
+    const Outcome<ResultSteps> out = calculate(c.in, Language::en);
     ASSERT_TRUE(out.ok()) << out.message().toStdString();
     ASSERT_EQ(out->rows.size(), size_t(row_count));
     const ResultRow& lst = out->rows[Lst];
@@ -105,21 +104,21 @@ TEST(OverlapLength, CompressionBandsAtTheirEdges) {
 }
 
 TEST(OverlapLength, RowFormulasStateTheMendedRules) {
-  const Outcome<ResultSteps> out = overlap_length_steps(equal(420, 20, 800, 400, SpliceClass::A), Language::fa);
+  const Outcome<ResultSteps> out = calculate(equal(420, 20, 800, 400, SpliceClass::A), Language::fa);
   ASSERT_TRUE(out.ok());
   EXPECT_EQ(out->rows[Lst].formula,
             QString::fromUtf8("برای کلاس A: max(Ld, 300); کلاس B: max(1.3 * Ld, 300); متفاوت: max(Ld بزرگتر, Lst کوچکتر, 300)"));
   EXPECT_EQ(out->rows[Lsc].formula,
             QString::fromUtf8("برای fy<420: max(0.071*db*fy, 300); 420<=fy<550: max((0.13*fy-24)*db, 300); "
                               "fy>=550: max((0.13*fy-24)*db, Lst); متفاوت: max(Lcd بزرگتر, Lsc کوچکتر, 300)"));
-  const Outcome<ResultSteps> minimum = overlap_length_steps(equal(400, 10, 200, 200, SpliceClass::A), Language::fa);
+  const Outcome<ResultSteps> minimum = calculate(equal(400, 10, 200, 200, SpliceClass::A), Language::fa);
   EXPECT_EQ(minimum->rows[Lst].extra.at(1), QString::fromUtf8("Lst باید حداقل ۳۰۰ mm باشد."));
   EXPECT_EQ(minimum->rows[Lsc].extra.at(1), QString::fromUtf8("Lsc باید حداقل ۳۰۰ mm باشد."));
 }
 
 TEST(OverlapLength, BarsOverThirtySixMillimetresAreRefused) {
   struct Case {
-    OverlapInputs in;
+    Inputs in;
     bool refused;
   };
   const Case cases[] = {
@@ -131,24 +130,24 @@ TEST(OverlapLength, BarsOverThirtySixMillimetresAreRefused) {
       {different(420, 36.01, 25, 16, 800, 400, SpliceClass::A), true},
   };
   for (const Case& c : cases) {
-    const Outcome<ResultSteps> out = overlap_length_steps(c.in, Language::en);
+    const Outcome<ResultSteps> out = calculate(c.in, Language::en);
     EXPECT_EQ(!out.ok(), c.refused) << c.in.db << " " << c.in.db_large << " " << c.in.db_small;
     if (!out.ok()) {
       EXPECT_EQ(out.message(), "Bar diameter over 36 mm. Use welding or other methods.");
     }
   }
   // With equal diameters the hidden diameter fields are not read.
-  OverlapInputs hidden = equal(420, 20, 800, 400, SpliceClass::A);
+  Inputs hidden = equal(420, 20, 800, 400, SpliceClass::A);
   hidden.db_large = 40;
-  EXPECT_TRUE(overlap_length_steps(hidden, Language::en).ok());
-  EXPECT_EQ(overlap_length_steps(equal(420, 40, 800, 400, SpliceClass::A), Language::fa).message(),
+  EXPECT_TRUE(calculate(hidden, Language::en).ok());
+  EXPECT_EQ(calculate(equal(420, 40, 800, 400, SpliceClass::A), Language::fa).message(),
             QString::fromUtf8("قطر میلگرد بیش از ۳۶ mm است. از جوش یا روشهای دیگر استفاده کنید."));
 }
 
 TEST(OverlapLength, OverflowIsAFailure) {
   const double huge = std::numeric_limits<double>::max();
-  const Outcome<ResultSteps> out = overlap_length_steps(equal(420, 20, huge, 400, SpliceClass::B), Language::en);
+  const Outcome<ResultSteps> out = calculate(equal(420, 20, huge, 400, SpliceClass::B), Language::en);
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.message(), "Calculation Error: math range error");
-  EXPECT_FALSE(overlap_length_steps(different(420, 20, 25, 16, huge, 400, SpliceClass::A), Language::en).ok());
+  EXPECT_FALSE(calculate(different(420, 20, 25, 16, huge, 400, SpliceClass::A), Language::en).ok());
 }

@@ -11,9 +11,7 @@ using namespace corvalen::SectionICrackUnCrack;
 
 namespace {
 
-SectionTexts worked_example() {
-  return {"300", "500", "450", "50", "4", "20", "2", "16", "25", "400", "200000"};
-}
+Inputs worked_example() { return {"300", "500", "450", "50", "4", "20", "2", "16", "25", "400", "200000"}; }
 
 QStringList column(const CrackedDesign& d, QString ResultRow::*cell) {
   QStringList out;
@@ -68,7 +66,7 @@ TEST(CrackedSection, RowsReadTheSameInBothLanguages) {
 }
 
 TEST(CrackedSection, FyEntersNoFormulaButMustBeANumber) {
-  SectionTexts t = worked_example();
+  Inputs t = worked_example();
   t.fy = "520";
   const auto other = calculate_design(t, Language::en);
   ASSERT_TRUE(other.ok());
@@ -80,7 +78,7 @@ TEST(CrackedSection, FyEntersNoFormulaButMustBeANumber) {
 }
 
 TEST(CrackedSection, NoBarsGiveTheGrossSectionAndNoCrackedInertia) {
-  SectionTexts t = worked_example();
+  Inputs t = worked_example();
   t.n_t = "0";
   t.n_prime = "0";
   const auto r = calculate_design(t, Language::en);
@@ -93,7 +91,7 @@ TEST(CrackedSection, NoBarsGiveTheGrossSectionAndNoCrackedInertia) {
 }
 
 TEST(CrackedSection, WithoutCompressionBarsTheAxisBalancesTensionAlone) {
-  SectionTexts t = worked_example();
+  Inputs t = worked_example();
   t.n_prime = "0";
   const auto r = calculate_design(t, Language::en);
   ASSERT_TRUE(r.ok());
@@ -112,19 +110,25 @@ TEST(CrackedSection, AreasRoundToHalfSquareMillimetres) {
 TEST(CrackedSection, EmptyOrOutOfRangeInputsAreInvalidInput) {
   struct Case {
     const char* name;
-    QString SectionTexts::*field;
+    QString Inputs::*field;
     const char* text;
   } cases[] = {
-      {"empty b", &SectionTexts::b, ""},          {"empty Es", &SectionTexts::Es, ""},
-      {"zero b", &SectionTexts::b, "0"},          {"negative h", &SectionTexts::h, "-500"},
-      {"zero d", &SectionTexts::d, "0"},          {"negative d'", &SectionTexts::d_prime, "-5"},
-      {"zero fc", &SectionTexts::fc, "0"},        {"negative fc", &SectionTexts::fc, "-25"},
-      {"zero fy", &SectionTexts::fy, "0"},        {"zero Es", &SectionTexts::Es, "0"},
-      {"negative count", &SectionTexts::n_t, "-4"}, {"zero diameter with bars", &SectionTexts::ds, "0"},
-      {"negative diameter", &SectionTexts::ds_prime, "-16"},
+      {"empty b", &Inputs::b, ""},
+      {"empty Es", &Inputs::Es, ""},
+      {"zero b", &Inputs::b, "0"},
+      {"negative h", &Inputs::h, "-500"},
+      {"zero d", &Inputs::d, "0"},
+      {"negative d'", &Inputs::d_prime, "-5"},
+      {"zero fc", &Inputs::fc, "0"},
+      {"negative fc", &Inputs::fc, "-25"},
+      {"zero fy", &Inputs::fy, "0"},
+      {"zero Es", &Inputs::Es, "0"},
+      {"negative count", &Inputs::n_t, "-4"},
+      {"zero diameter with bars", &Inputs::ds, "0"},
+      {"negative diameter", &Inputs::ds_prime, "-16"},
   };
   for (const Case& c : cases) {
-    SectionTexts t = worked_example();
+    Inputs t = worked_example();
     t.*c.field = c.text;
     for (Language lang : {Language::fa, Language::en}) {
       const auto r = calculate_design(t, lang);
@@ -133,11 +137,11 @@ TEST(CrackedSection, EmptyOrOutOfRangeInputsAreInvalidInput) {
     }
   }
   // Blanks only are not empty: they fail as a text that is not a number.
-  SectionTexts blanks = worked_example();
+  Inputs blanks = worked_example();
   blanks.h = "   ";
   EXPECT_EQ(calculate_design(blanks, Language::en).message(), "could not convert string to float: '   '");
   // A layer without bars may give its diameter as 0.
-  SectionTexts none = worked_example();
+  Inputs none = worked_example();
   none.n_prime = "0";
   none.ds_prime = "0";
   EXPECT_TRUE(calculate_design(none, Language::en).ok());
@@ -145,14 +149,14 @@ TEST(CrackedSection, EmptyOrOutOfRangeInputsAreInvalidInput) {
 
 TEST(CrackedSection, NegativeDiscriminantWithPositiveInputsFailsWithoutNaN) {
   // Es far below Ec makes n - 1 negative; with compression bars only, B² - 4AC < 0.
-  SectionTexts t{"100", "500", "450", "400", "0", "20", "10", "40", "25", "400", "1000"};
+  Inputs t{"100", "500", "450", "400", "0", "20", "10", "40", "25", "400", "1000"};
   const auto r = calculate_design(t, Language::fa);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message(), "No real solution for c");
 }
 
 TEST(CrackedSection, PersianDigitsAreNumbers) {
-  SectionTexts t = worked_example();
+  Inputs t = worked_example();
   t.b = QString::fromUtf8("۳۰۰");
   const auto r = calculate_design(t, Language::fa);
   ASSERT_TRUE(r.ok());

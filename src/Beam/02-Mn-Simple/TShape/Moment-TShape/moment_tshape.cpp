@@ -1,9 +1,7 @@
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
 
 #include "base/math_guard.h"
-#include "base/number_reader.h"
 #include "base/number_text.h"
-#include "base/result_rows.h"
 
 namespace corvalen::MomentTShape {
 
@@ -15,27 +13,23 @@ constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
-Outcome<Inputs> read_moment_tshape_inputs(const FrameInputs& fields) {
-  NumberReader read(fields);
-  Inputs in;
-  read_section_options(fields, in);
-  in.rebar_mode = fields.option_index("rebar_mode") == 0 ? RebarMode::count_and_diameter : RebarMode::direct_as;
-  read_section_fields(read, in);
-  if (in.rebar_mode == RebarMode::count_and_diameter) {
-    in.n = read("n"), in.db = read("db");
-  } else {
-    in.As = read("As");
-  }
-  read_width_fields(fields, read, in);
-  if (!read.ok()) return read.failure();
-  return in;
+std::vector<Input<Inputs>> inputs() {
+  const char* mode = "rebar_mode";
+  constexpr int by_count = static_cast<int>(RebarMode::count_and_diameter);
+  constexpr int direct = static_cast<int>(RebarMode::direct_as);
+  const std::vector<Input<SectionInputs>> section = joined(flange_width_inputs(), section_fields(5));
+  return joined(
+      std::vector<Input<Inputs>>(section.begin(), section.end()),
+      {option(mode, &Inputs::rebar_mode).at_row(10), field("n", &Inputs::n).at_row(11).shown_when(mode, by_count),
+       field("As", &Inputs::As).at_row(11).shown_when(mode, direct),
+       field("db", &Inputs::db).at_row(12).shown_when(mode, by_count),
+       option("spiral_mode", &Inputs::member_type).at_row(13)});
 }
 
 Outcome<Numbers> compute_moment_tshape(const Inputs& in, Language language) {
   const bool by_count = in.rebar_mode == RebarMode::count_and_diameter;
-  const Failure invalid{texts().text(language, "error_invalid_input")};
-  if (!section_inputs_valid(in)) return invalid;
-  if (by_count ? !all_positive({in.n, in.db}) : !all_positive({in.As})) return invalid;
+  if (!section_inputs_valid(in) || (by_count ? !all_positive({in.n, in.db}) : !all_positive({in.As})))
+    return fail(texts().text(language, "error_invalid_input"));
 
   return guarded([&]() -> Numbers {
     Numbers x;
@@ -74,7 +68,7 @@ Outcome<Numbers> compute_moment_tshape(const Inputs& in, Language language) {
     x.eps_ty = x.eps_y + 0.003;
     x.rho_max = checked_finite(formulas::compute_rho_max(fc, fy, x.beta, x.eps_y));
     x.under_reinforced = x.rho < x.rho_b;
-    const formulas::PhiByStrain phi = formulas::compute_phi_by_strain(x.eps_s, x.eps_y, in.spiral, language);
+    const formulas::StrainPhi phi = formulas::phi_by_strain(x.eps_s, x.eps_y, in.spiral());
     x.phi = phi.phi;
     x.control = phi.control;
     x.phi_Mn = x.phi * x.Mn;
@@ -87,86 +81,82 @@ ResultSteps moment_tshape_rows(const Inputs& in, const Numbers& x, Language lang
   const QString input = t.text(language, "input");
   const QString mm = "mm", mpa = "MPa", mm2 = QString::fromUtf8("mm²"), knm = "kN.m";
   const double fy = in.fy, fc = in.fc, d = in.d, hf = in.hf;
-  const double Mn1 = x.Mn1 / kNmmPerKNm, Mn2 = x.Mn2 / kNmmPerKNm, Mn = x.Mn / kNmmPerKNm;
+  const double Mn1_kNm = x.Mn1 / kNmmPerKNm, Mn2_kNm = x.Mn2 / kNmmPerKNm, Mn_kNm = x.Mn / kNmmPerKNm;
 
   ResultSteps steps;
-  auto& rows = steps.rows;
-  add_section_input_rows(rows, in, x.bw, input);
-  rows.push_back(
-      named_row("Ec", "Ec = 4700 * sqrt(fc)", qformat("Ec = 4700 * sqrt({:.2f}) = {:.2f}", fc, x.Ec), f2(x.Ec), mpa));
-  rows.push_back(
-      named_row("As", in.rebar_mode == RebarMode::count_and_diameter ? QString("As = n * 0.25 * pi * db^2") : input,
-                qformat("As = {:.2f}", x.As), f2(x.As), mm2));
-  rows.push_back(be_row(in, x.be, input, language));
-  rows.push_back(named_row(
-      "a", "a = (As * fy) / (0.85 * fc * be)",
-      qformat("a = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.a0), f2(x.a0), mm));
+  RowBuilder add(steps, t.list(language, "param_names"));
+  add_section_input_rows(add, in, x.bw, input);
+  add_row(add, Ec, "Ec = 4700 * sqrt(fc)", qformat("Ec = 4700 * sqrt({:.2f}) = {:.2f}", fc, x.Ec), f2(x.Ec), mpa);
+  add_row(add, As, in.rebar_mode == RebarMode::count_and_diameter ? QString("As = n * 0.25 * pi * db^2") : input,
+          qformat("As = {:.2f}", x.As), f2(x.As), mm2);
+  add_be_row(add, be, in, x.be, input, language);
+  add_row(add, a0, "a = (As * fy) / (0.85 * fc * be)",
+          qformat("a = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.a0), f2(x.a0), mm);
 
   const QString beta_formula = t.text(language, "beta_formula");
   const QString beta_calc = qformat("β = {:.2f}", x.beta);
 
   if (x.t_section) {
-    rows.push_back(named_row(
-        "Asf", "Asf = (0.85 * fc * (be - bw) * hf) / fy",
+    steps.informations << t.text(language, "t_shape_message");
+    add_row(
+        add, Asf, "Asf = (0.85 * fc * (be - bw) * hf) / fy",
         qformat("Asf = (0.85 * {:.2f} * ({:.2f} - {:.2f}) * {:.2f}) / {:.2f} = {:.2f}", fc, x.be, x.bw, hf, fy, x.Asf),
-        f2(x.Asf), mm2));
-    rows.push_back(named_row("Mn1", "Mn1 = Asf * fy * (d - hf/2)",
-                             qformat("Mn1 = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.Asf, fy, d, hf, Mn1),
-                             f2(Mn1), knm));
-    rows.push_back(named_row(
-        "a", "a = (As - Asf) * fy / (0.85 * fc * bw)",
+        f2(x.Asf), mm2);
+    add_row(add, Mn1, "Mn1 = Asf * fy * (d - hf/2)",
+            qformat("Mn1 = {:.2f} * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.Asf, fy, d, hf, Mn1_kNm), f2(Mn1_kNm),
+            knm);
+    add_row(
+        add, a_web, "a = (As - Asf) * fy / (0.85 * fc * bw)",
         qformat("a = ({:.2f} - {:.2f}) * {:.2f} / (0.85 * {:.2f} * {:.2f}) = {:.2f}", x.As, x.Asf, fy, fc, x.bw, x.a),
-        f2(x.a), mm));
-    rows.push_back(named_row(
-        "Mn2", "Mn2 = (As - Asf) * fy * (d - a/2)",
-        qformat("Mn2 = ({:.2f} - {:.2f}) * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, x.Asf, fy, d, x.a, Mn2),
-        f2(Mn2), knm));
-    rows.push_back(
-        named_row("Mn", "Mn = Mn1 + Mn2", qformat("Mn = {:.2f} + {:.2f} = {:.2f}", Mn1, Mn2, Mn), f2(Mn), knm));
-    rows.push_back(named_row("β", beta_formula, beta_calc, f2(x.beta)));
-    rows.push_back(named_row("ρ", "ρ = As / (bw * d)",
-                             qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho), f6(x.rho)));
-    rows.push_back(eps_y_row(in, x));
-    rows.push_back(rho_b_row(in, x));
-    rows.push_back(named_row("ρf", "ρf = Asf / (bw * d)",
-                             qformat("ρf = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.Asf, x.bw, d, x.rho_f),
-                             f6(x.rho_f)));
-    rows.push_back(named_row("ρs", "ρs = As / (bw * d)",
-                             qformat("ρs = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho_s), f6(x.rho_s)));
+        f2(x.a), mm);
+    add_row(
+        add, Mn2, "Mn2 = (As - Asf) * fy * (d - a/2)",
+        qformat("Mn2 = ({:.2f} - {:.2f}) * {:.2f} * ({:.2f} - {:.2f}/2) = {:.2f}", x.As, x.Asf, fy, d, x.a, Mn2_kNm),
+        f2(Mn2_kNm), knm);
+    add_row(add, Mn_total, "Mn = Mn1 + Mn2", qformat("Mn = {:.2f} + {:.2f} = {:.2f}", Mn1_kNm, Mn2_kNm, Mn_kNm),
+            f2(Mn_kNm), knm);
+    add_row(add, beta_t, beta_formula, beta_calc, f2(x.beta));
+    add_row(add, rho_web, "ρ = As / (bw * d)", qformat("ρ = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho),
+            f6(x.rho));
+    add_eps_y_row(add, eps_y_t, in, x);
+    add_rho_b_row(add, rho_b_t, in, x);
+    add_row(add, rho_f, "ρf = Asf / (bw * d)",
+            qformat("ρf = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.Asf, x.bw, d, x.rho_f), f6(x.rho_f));
+    add_row(add, rho_s, "ρs = As / (bw * d)",
+            qformat("ρs = {:.2f} / ({:.2f} * {:.2f}) = {:.6f}", x.As, x.bw, d, x.rho_s), f6(x.rho_s));
     const QString max_text = t.text(language, x.max_steel_met ? "max_steel_compliance" : "max_steel_non_compliance");
-    rows.push_back(named_row("Max Steel Compliance", "Check: ρs < (ρb + ρf)",
-                             qformat("ρs = {:.6f}, ρb + ρf = {:.6f} → {}", x.rho_s, x.rho_b + x.rho_f, max_text)));
-    rows.push_back(
-        named_row("As,min", "As,min = max(0.25 * bw * d * sqrt(fc) / fy, 1.4 * bw * d / fy)",
-                  qformat("As,min = max(0.25 * {:.2f} * {:.2f} * sqrt({:.2f}) / {:.2f}, 1.4 * {:.2f} * {:.2f} / "
-                          "{:.2f}) = {:.2f}",
-                          x.bw, d, fc, fy, x.bw, d, fy, x.As_min),
-                  f2(x.As_min), mm2));
+    add_row(add, max_steel, "Check: ρs < (ρb + ρf)",
+            qformat("ρs = {:.6f}, ρb + ρf = {:.6f} → {}", x.rho_s, x.rho_b + x.rho_f, max_text));
+    add_row(add, As_min, "As,min = max(0.25 * bw * d * sqrt(fc) / fy, 1.4 * bw * d / fy)",
+            qformat("As,min = max(0.25 * {:.2f} * {:.2f} * sqrt({:.2f}) / {:.2f}, 1.4 * {:.2f} * {:.2f} / "
+                    "{:.2f}) = {:.2f}",
+                    x.bw, d, fc, fy, x.bw, d, fy, x.As_min),
+            f2(x.As_min), mm2);
     const QString min_text = t.text(language, x.min_steel_met ? "min_steel_compliance" : "min_steel_non_compliance");
-    rows.push_back(named_row("Min Steel Compliance", "Check: As ≥ As,min",
-                             qformat("As = {:.2f}, As,min = {:.2f} → {}", x.As, x.As_min, min_text)));
+    add_row(add, min_steel, "Check: As ≥ As,min",
+            qformat("As = {:.2f}, As,min = {:.2f} → {}", x.As, x.As_min, min_text));
     return steps;
   }
 
-  rows.push_back(named_row("β", beta_formula, beta_calc, f2(x.beta)));
-  rows.push_back(named_row(
-      "C", "C = As * fy / (0.85 * fc * be * β)",
+  add_row(add, beta, beta_formula, beta_calc, f2(x.beta));
+  add_row(
+      add, C, "C = As * fy / (0.85 * fc * be * β)",
       qformat("C = ({:.2f} * {:.2f}) / (0.85 * {:.2f} * {:.2f} * {:.2f}) = {:.2f}", x.As, fy, fc, x.be, x.beta, x.C),
-      f2(x.C), mm));
-  add_rectangular_block_rows(rows, in, x);
-  rows.push_back(rho_max_row(in, x));
-  rows.push_back(named_row("Φ", "Φ", qformat("Φ = {:.2f}", x.phi), f2(x.phi)));
-  const double phi_Mn = x.phi_Mn / kNmmPerKNm;
-  rows.push_back(
-      named_row("ΦMn", "ΦMn = Φ * Mn", qformat("ΦMn = {:.2f} * {:.2f} = {:.2f}", x.phi, Mn, phi_Mn), f2(phi_Mn), knm));
-  rows.push_back(named_row("status", t.text(language, "status"),
-                           qformat("{} - {} - {}", t.text(language, "rectangular_behavior"),
-                                   t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"),
-                                   t.text(language, control_key(x.control)))));
+      f2(x.C), mm);
+  add_rectangular_block_rows(add, a, in, x);
+  add_rho_max_row(add, rho_max, in, x);
+  add_row(add, phi, "Φ", qformat("Φ = {:.2f}", x.phi), f2(x.phi));
+  const double phi_Mn_kNm = x.phi_Mn / kNmmPerKNm;
+  add_row(add, phi_Mn, "ΦMn = Φ * Mn", qformat("ΦMn = {:.2f} * {:.2f} = {:.2f}", x.phi, Mn_kNm, phi_Mn_kNm),
+          f2(phi_Mn_kNm), knm);
+  add_row(add, status, t.text(language, "status"),
+          qformat("{} - {} - {}", t.text(language, "rectangular_behavior"),
+                  t.text(language, x.under_reinforced ? "under_reinforced" : "over_reinforced"),
+                  t.text(language, control_key(x.control))));
   return steps;
 }
 
-Outcome<ResultSteps> calculate_moment_tshape(const Inputs& in, Language language) {
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
   const Outcome<Numbers> numbers = compute_moment_tshape(in, language);
   if (!numbers) return numbers.failure();
   return moment_tshape_rows(in, numbers.value(), language);

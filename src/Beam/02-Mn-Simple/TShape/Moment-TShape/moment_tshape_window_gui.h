@@ -12,18 +12,6 @@ class TSectionEffectiveWidthGUI : public StandardFrame {
 
  public:
   TSectionEffectiveWidthGUI();
-
-  void toggle_calculation_mode(int index);
-  void toggle_rebar_mode(int index);
-
- protected:
-  Outcome<ResultSteps> compute(const FrameInputs& inputs) override;
-  void on_option_changed(const QString& key, int index) override;
-  void on_language_changed() override;
-  void show_notices(const ResultSteps& steps) override;
-
- private:
-  bool t_section_ = false;  // of the calculation being shown
 };
 
 }  // namespace corvalen::MomentTShape

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "Beam/02-Mn-Simple/TShape/tshape_section.h"
-#include "formulas/beam_flexure.h"
-#include "base/frame_inputs.h"
 #include "base/language.h"
 #include "base/outcome.h"
 #include "base/result_row.h"
 #include "base/texts_table.h"
+#include "formulas/beam_flexure.h"
+#include "frame/calculator.h"
 
 // The tension steel of a T-beam for a factored moment: closed form over the effective width with
 // Φ = 0.9, split into flange and web steel when the block reaches below the flange, then the checks
 // and the bar count of the steel so found.
 namespace corvalen::TShapeAsReq {
 
+using tshape::MemberType;
 using tshape::WidthMode;
 
 struct Inputs : tshape::SectionInputs {
@@ -33,16 +34,24 @@ struct Numbers : tshape::SectionNumbers {
   long long n_rounded = 0;
 };
 
-// The inputs of the chosen modes from the window's fields and lists (mode and member type by the
-// lists' positions, the beam type by its item); a field that holds no number fails.
-Outcome<Inputs> read_tshape_as_req_inputs(const FrameInputs& fields);
+// The inputs bound to their members, in grid order: the width inputs, hf to Es, db, Mu and the
+// member type.
+std::vector<Input<Inputs>> inputs();
+
+// Rows in table order; `param` of each row indexes `param_names`. Between a_req and As_min come
+// either the T-section rows (status .. As_t) or the rectangular ones (status, As_rect).
+enum Row {
+  db = tshape::section_row_count, Mu, be, As_req, a_req, status, Asf, phi_Mn1, phi_Mn2, Aw, As_t, As_rect, As_min,
+  min_steel_status, beta, C, a, Mn, eps_y, eps_s, fs, rho_b, rho, steel_status, rho_max, control, phi, n, n_rounded,
+  row_count
+};
 
 // Fails with the invalid-input text when a value is not > 0 or the flange is narrower than the web,
 // and with the arithmetic failure when a root is negative or a value overflows.
 Outcome<Numbers> compute_tshape_as_req(const Inputs& in, Language language);
 // 32 rows (automatic, rectangular), 36 (automatic, T), 30 (manual, rectangular) or 34 (manual, T).
 ResultSteps tshape_as_req_rows(const Inputs& in, const Numbers& x, Language language);
-Outcome<ResultSteps> calculate_tshape_as_req(const Inputs& in, Language language);
+Outcome<ResultSteps> calculate(const Inputs& in, Language language);
 
 const TextsTable& texts();
 

@@ -11,16 +11,6 @@ class TSectionRebarCalculationGUI : public StandardFrame {
 
  public:
   TSectionRebarCalculationGUI();
-
-  void toggle_calculation_mode(int index);
-
- protected:
-  void on_option_changed(const QString& key, int index) override;
-  void on_language_changed() override;
-  void show_failure(const Failure& failure) override;
-
- private:
-  bool recalculating_ = false;  // a language switch is calculating the kept result again
 };
 
 }  // namespace corvalen::TShapeAsReq

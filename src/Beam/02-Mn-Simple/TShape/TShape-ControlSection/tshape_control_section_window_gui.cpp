@@ -2,32 +2,34 @@
 
 #include "Beam/02-Mn-Simple/TShape/TShape-ControlSection/tshape_control_section.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/calculator.h"
 
 namespace corvalen::TShapeControlSection {
 
 namespace {
 
-FrameSpec make_spec() {
-  FrameSpec spec;
-  spec.folder_path = QStringLiteral("Beam/02-Mn-Simple/TShape");
-  spec.texts = texts();
-  spec.inputs = {InputSpec::field("bw"), InputSpec::field("Sw"), InputSpec::field("Ln"), InputSpec::field("hf"),
-                 InputSpec::option("beam_type")};
-  spec.guide_picture = QStringLiteral("BeamSection.png");
-  spec.table.initial_rows = 5;
+constexpr CatalogEntry kEntry{"Beam/02-Mn-Simple/TShape", "TShape-ControlSection"};
+
+Calculator<Inputs> calculator() {
+  Calculator<Inputs> c(kEntry, texts(), &calculate);
+  c.inputs = {field("bw", &Inputs::bw), field("Sw", &Inputs::Sw), field("Ln", &Inputs::Ln), field("hf", &Inputs::hf),
+              option("beam_type", &Inputs::beam_type)};
   // The rows are never recalculated on a switch, but the sheet is headed in the window's language.
-  spec.export_headers = ExportHeaders::current_language;
-  spec.compute = [](const FrameInputs& in) {
-    return calculate_effective_width({in.number("bw"), in.number("Sw"), in.number("Ln"), in.number("hf"),
-                                      formulas::flange_beam_type(in.option_text("beam_type"))});
-  };
-  return spec;
+  c.export_headers = ExportHeaders::current_language;
+  return c;
+}
+
+StandardLayout window_layout() {
+  StandardLayout l;
+  l.guide_picture = QStringLiteral("BeamSection.png");
+  l.table.initial_rows = row_count;
+  return l;
 }
 
 }  // namespace
 
-TSectionEffectiveWidthGUI::TSectionEffectiveWidthGUI() : StandardFrame(make_spec()) {}
+TSectionEffectiveWidthGUI::TSectionEffectiveWidthGUI() : StandardFrame(make_road(calculator()), window_layout()) {}
 
-CORVALEN_REGISTER_WINDOW("Beam/02-Mn-Simple/TShape", "TShape-ControlSection", TSectionEffectiveWidthGUI)
+CORVALEN_REGISTER_WINDOW(kEntry, TSectionEffectiveWidthGUI)
 
 }  // namespace corvalen::TShapeControlSection

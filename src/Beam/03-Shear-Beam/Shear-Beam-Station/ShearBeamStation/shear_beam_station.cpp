@@ -1,10 +1,8 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
 
-#include "formulas/shear.h"
-#include "formulas/shear_check_rows.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
-#include "base/result_value.h"
+#include "formulas/shear.h"
 
 namespace corvalen::ShearBeamStation {
 
@@ -28,40 +26,31 @@ Outcome<Values> calculate_values(const Inputs& in) {
 
 namespace {
 
-std::vector<ResultRow> section_rows(const Inputs& in, const ShearAtSection& s) {
-  ResultRow r;
-  r.param = 0;
-  r.unit = QStringLiteral("kN");
-  r.extra = QStringList{QString()};
-  ResultRow vu = r;
-  vu.param = 1;
+void add_section_rows(RowBuilder& add, const Inputs& in, const ShearAtSection& s) {
+  const QString kN = QStringLiteral("kN");
   if (in.method == VuMethod::direct_input) {
-    r.formula = r.calculation = r.value = QStringLiteral("N/A");
-    vu.formula = QStringLiteral("ورود مستقیم");
-    vu.calculation = qformat("Vu = {:.2f}", s.Vu);
-  } else {
-    r.formula = QStringLiteral("R = wu * L / 2");
-    r.calculation = qformat("R = {:.2f} * {:.2f} / 2", in.wu, in.L);
-    r.value = format_value(*s.R);
-    vu.formula = QStringLiteral("Vu = R - wu * (B_c + L_free + d)/1000");
-    vu.calculation = qformat("Vu = {:.2f} - {:.2f} * ({:.2f} + {:.2f} + {:.2f})/1000", *s.R, in.wu,
-                             in.B_c.value_or(0.0), in.L_free.value_or(0.0), in.layout.d);
+    const QString none = QStringLiteral("N/A");
+    add(R, none, none, none, kN, {QString()});
+    add(Vu, QString::fromUtf8("ورود مستقیم"), qformat("Vu = {:.2f}", s.Vu), s.Vu, kN, {QString()});
+    return;
   }
-  vu.value = format_value(s.Vu);
-  return {r, vu};
+  add(R, QStringLiteral("R = wu * L / 2"), qformat("R = {:.2f} * {:.2f} / 2", in.wu, in.L), *s.R, kN, {QString()});
+  add(Vu, QStringLiteral("Vu = R - wu * (B_c + L_free + d)/1000"),
+      qformat("Vu = {:.2f} - {:.2f} * ({:.2f} + {:.2f} + {:.2f})/1000", *s.R, in.wu, in.B_c.value_or(0.0),
+              in.L_free.value_or(0.0), in.layout.d),
+      s.Vu, kN, {QString()});
 }
 
 }  // namespace
 
-Outcome<ResultSteps> calculate_shear(const Inputs& in, Language language) {
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
   const Outcome<Values> values = calculate_values(in);
   if (!values) return values.failure();
-  static const TextsTable table = texts();
   ResultSteps steps;
-  steps.rows = section_rows(in, values->section);
-  const formulas::ShearCheckRowStyle style{2, formulas::CheckNotePlacement::on_values, language};
-  for (ResultRow& r : formulas::shear_check_rows(in.layout, values->check, table, language, style))
-    steps.rows.push_back(std::move(r));
+  RowBuilder add(steps, texts().list(language, QStringLiteral("param_names")));
+  add_section_rows(add, in, values->section);
+  const shear_check::RowStyle style{first_check, shear_check::NotePlacement::on_values, language};
+  shear_check::add_check_rows(add, in.layout, values->check, texts(), language, style);
   return steps;
 }
 

@@ -1,33 +1,27 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
-#include "formulas/shear_check_rows.h"
-#include "base/text_pairs.h"
-
-#include <string>
 
 namespace corvalen::ShearBeamStation {
 
-TextsTable texts() {
-  TextsTable::Map fa, en;
-  formulas::add_shear_check_texts(fa, en);
-  const TextPairs both{fa, en};
+namespace {
+
+void add_texts(const TextPairs& both) {
+  shear_check::add_check_texts(both);
   both("method_label", "روش محاسبه Vu:", "Vu Calculation Method:");
-  both.list("method_combo", QStringList{"از بار یکنواخت", "ورود مستقیم"},
-            QStringList{"From Uniform Load", "Direct Input"});
+  both.list("method_combo", {"از بار یکنواخت", "ورود مستقیم"}, {"From Uniform Load", "Direct Input"});
   both("wu_label", "بار یکنواخت (wu) (kN/m):", "Uniform Load (wu) (kN/m):");
   both("L_label", "طول دهانه (L) (m):", "Span Length (L) (m):");
   both("B_c_label", "عرض ستون (B_c) (mm):", "Column Width (B_c) (mm):");
   both("L_free_label", "فاصله آزاد (L_free) (mm):", "Free Distance (L_free) (mm):");
-  for (const char* key : {"B_c_include", "L_free_include"}) {
-    both((std::string(key) + "_label").c_str(), "شامل در محاسبه؟", "Include in Calculation?");
-    fa[QString::fromUtf8(key) + "_combo"] = QStringList{"بله", "خیر"};
-    en[QString::fromUtf8(key) + "_combo"] = QStringList{"Yes", "No"};
-  }
-  for (TextsTable::Map* m : {&fa, &en}) {
-    QStringList names{"R", "Vu"};
-    names += std::get<QStringList>((*m)[QStringLiteral("check_param_names")]);
-    (*m)[QStringLiteral("param_names")] = names;
-  }
-  return TextsTable(std::move(fa), std::move(en));
+  both("B_c_include_label", "شامل در محاسبه؟", "Include in Calculation?");
+  both.list("B_c_include_combo", {"بله", "خیر"}, {"Yes", "No"});
+  both("L_free_include_label", "شامل در محاسبه؟", "Include in Calculation?");
+  both.list("L_free_include_combo", {"بله", "خیر"}, {"Yes", "No"});
+  both.list("param_names", QStringList{"R", "Vu"} + shear_check::check_param_names(Language::fa),
+            QStringList{"R", "Vu"} + shear_check::check_param_names(Language::en));
 }
+
+}  // namespace
+
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::ShearBeamStation

@@ -77,14 +77,10 @@ PlotValues plot_values(const Inputs& in, const Design& g) {
   return p;
 }
 
-Outcome<Calculation> calculate_shear(const Inputs& in, Language language) {
+Outcome<Calculated<PlotValues>> calculate(const Inputs& in, Language language) {
   const Outcome<Design> design = design_stirrups(in);
   if (!design) return design.failure();
-  static const TextsTable table = texts();
-  Calculation c;
-  c.steps.rows = design_rows(in, design.value(), table, language);
-  c.plot = plot_values(in, design.value());
-  return c;
+  return Calculated<PlotValues>{design_rows(in, design.value(), language), plot_values(in, design.value())};
 }
 
 }  // namespace corvalen::ShearBeamStationPinnedSupport

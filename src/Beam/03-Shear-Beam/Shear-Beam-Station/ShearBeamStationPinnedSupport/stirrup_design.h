@@ -2,12 +2,13 @@
 
 #include <optional>
 
-#include "formulas/shear.h"
+#include "base/calculated.h"
 #include "base/language.h"
 #include "base/outcome.h"
 #include "base/result_row.h"
 #include "base/result_value.h"
 #include "base/texts_table.h"
+#include "formulas/shear.h"
 
 // Stirrup design of a simply supported beam under uniform dead and live loads: the factored shear
 // envelope, the spacing for the shear at d, the spacing checks, and the two stirrup regions of each
@@ -89,16 +90,19 @@ struct PlotValues {
 };
 PlotValues plot_values(const Inputs& in, const Design& design);
 
-// 21 rows of a complete design, 9 of a stopped one; messages in `language`.
-std::vector<ResultRow> design_rows(const Inputs& in, const Design& design, const TextsTable& texts,
-                                   Language language);
-
-struct Calculation {
-  ResultSteps steps;
-  PlotValues plot;
+// Rows in table order; `param` of each row indexes `param_names`. A design stopped by Vs > Vs_max
+// ends after max_shear_check.
+enum Row {
+  Wu, Vu, Vu_middle, Vu_d, Vc, Vs, Vs_max, need_check, max_shear_check, Av_s, S, S_rounded, S_max, S_max_check, S_final,
+  min_steel_check, S_prime, V_prime_s, Vn, X2, X1, row_count
 };
-Outcome<Calculation> calculate_shear(const Inputs& in, Language language);
 
-TextsTable texts();
+// 21 rows of a complete design, 9 of a stopped one; messages in `language`.
+ResultSteps design_rows(const Inputs& in, const Design& design, Language language);
+
+// The rows with the plot values the window's two plots draw from.
+Outcome<Calculated<PlotValues>> calculate(const Inputs& in, Language language);
+
+const TextsTable& texts();
 
 }  // namespace corvalen::ShearBeamStationPinnedSupport

@@ -3,11 +3,10 @@
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 
-TextsTable texts() {
-  TextsTable::Map fa, en;
-  const TextPairs both{fa, en};
+namespace {
+
+void add_texts(const TextPairs& both) {
   both("window_title", "محاسبه برش تیر بتنی", "Concrete Beam Shear Calculation");
-  both("tab_inputs", "ورودیها", "Inputs");
   both("Wd_label", "بار مرده (Wd) (kN/m):", "Dead Load (Wd) (kN/m):");
   both("WL_label", "بار زنده (WL) (kN/m):", "Live Load (WL) (kN/m):");
   both("Ln_label", "طول دهانه (Ln) (m):", "Span Length (Ln) (m):");
@@ -17,11 +16,8 @@ TextsTable texts() {
   both("n_label", "تعداد خاموت (n):", "Number of Stirrups (n):");
   both("ds_label", "قطر خاموت (ds) (mm):", "Stirrup Diameter (ds) (mm):");
   both("fyt_label", "تنش تسلیم خاموت (fyt) (MPa):", "Stirrup Yield Strength (fyt) (MPa):");
-  both("calculate_button", "محاسبه", "Calculate");
   both("plot_button", "ترسیم دیاگرام برش", "Plot Shear Diagram");
   both("reinforcement_button", "نمایش نواحی طراحی آرماتور برشی مقطع تیر", "Display Shear Reinforcement Areas");
-  both("export_button", "خروجی اکسل", "Export to Excel");
-  both("results_label", "نتایج:", "Results:");
   both("warning_need_stirrups", "نیاز به خاموت حداقل وجود دارد.", "Minimum stirrups are needed.");
   both("warning_no_stirrups", "نیاز به خاموت حداقل نیست.", "No minimum stirrups needed.");
   both("warning_vs_max", "Vs <= Vs_max برقرار است.", "Vs <= Vs_max is satisfied.");
@@ -35,12 +31,8 @@ TextsTable texts() {
        "S_rounded > min(Av_s*fyt / (0.062*sqrt(fc)*bw), Av_s*fyt / (0.35*bw)) ! Revise.");
   both("warning_x1", "ناحیه بحرانی برش", "Critical Shear Area");
   both("warning_x2", "ناحیه غیر بحرانی برای برش", "Non-Critical Shear Area");
-  both("error_calculation", "خطا در محاسبات: {}", "Calculation Error: {}");
-  both("language_label", "زبان:", "Language:");
-  both("image_not_found", "تصویر یافت نشد یا خطا در بارگذاری تصویر.", "Image not found or error loading image.");
   both.list("table_headers", QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "پیام/نکته"},
             QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit", "Message/Note"});
-  both.list("language_combo", QStringList{"فارسی", "English"}, QStringList{"فارسی", "English"});
   const QStringList same{"Wu", "Vu", "Vu_middle", "Vu_d", "Vc", "Vs", "Vs_max"};
   const QStringList tail{"Av_s", "S", "S_rounded", "S_max"};
   both.list("param_names",
@@ -48,7 +40,10 @@ TextsTable texts() {
                 QStringList{"چک S_max", "S_final", "چک فولاد حداقل", "S_prime", "V's", "Vn", "X2", "X1"},
             same + QStringList{"Stirrups Needed Check", "Max Shear Check"} + tail +
                 QStringList{"S_max Check", "S_final", "Min Steel Check", "S_prime", "V's", "Vn", "X2", "X1"});
-  return TextsTable(std::move(fa), std::move(en));
 }
+
+}  // namespace
+
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::ShearBeamStationPinnedSupport

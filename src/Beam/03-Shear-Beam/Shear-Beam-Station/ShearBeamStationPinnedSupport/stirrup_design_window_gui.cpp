@@ -1,78 +1,50 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_window_gui.h"
 
-#include <QPushButton>
-
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_figures.h"
-#include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_plots.h"
+#include "Beam/03-Shear-Beam/shear_layout_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/calculator.h"
 #include "frame/figure_window_gui.h"
-#include "frame/frame_spec_pieces_gui.h"
 
 namespace corvalen::ShearBeamStationPinnedSupport {
 
 namespace {
 
-const QString kPlotButton = QStringLiteral("plot_button");
-const QString kReinforcementButton = QStringLiteral("reinforcement_button");
+constexpr CatalogEntry kEntry{"Beam/03-Shear Beam/Shear-Beam Station", "ShearBeamStationPinnedSupport"};
 
-FrameSpec make_spec() {
-  FrameSpec spec;
-  spec.folder_path = QStringLiteral("Beam/03-Shear Beam/Shear-Beam Station");
-  spec.texts = texts();
-  spec.inputs = input_fields({"Wd", "WL", "Ln", "d", "bw", "fc", "n", "ds", "fyt"});
-  spec.guide_picture = QStringLiteral("BeamShearDiagram.png");
-  spec.table = {21, {150, 200, 250, 100, 60, 200}, 800};
-  spec.failure_display = FailureDisplay::empty_table;
-  spec.export_headers = ExportHeaders::current_language;
-  spec.layout_options = wide_scrolling_layout();
-  spec.buttons = {ButtonSpec{kPlotButton}, ButtonSpec{kReinforcementButton}};
-  return spec;
+void open_shear_diagram(const PlotValues& values, const ViewContext&) {
+  FigureWindow::open(shear_diagram_figure(values));
 }
 
-Inputs read_design_inputs(const FrameInputs& in) {
-  return {in.number("Wd"), in.number("WL"), in.number("Ln"), in.number("d"), in.number("bw"),
-          in.number("fc"), in.number("n"),  in.number("ds"), in.number("fyt")};
+void open_stirrup_regions(const PlotValues& values, const ViewContext&) {
+  FigureWindow::open(stirrup_regions_figure(values));
+}
+
+Calculator<Inputs, PlotValues> calculator() {
+  Calculator<Inputs, PlotValues> c(kEntry, texts(), &calculate);
+  c.inputs = {field("Wd", &Inputs::Wd), field("WL", &Inputs::WL), field("Ln", &Inputs::Ln),
+              field("d", &Inputs::d),   field("bw", &Inputs::bw), field("fc", &Inputs::fc),
+              field("n", &Inputs::n),   field("ds", &Inputs::ds), field("fyt", &Inputs::fyt)};
+  c.views = {view("plot_button", &open_shear_diagram),
+             // The regions exist only for a design that Vs > Vs_max did not stop.
+             view("reinforcement_button", &open_stirrup_regions).available_when([](const PlotValues& v) {
+               return v.regions.has_value();
+             })};
+  c.failure_display = FailureDisplay::empty_table;
+  c.export_headers = ExportHeaders::current_language;
+  return c;
+}
+
+StandardLayout window_layout() {
+  StandardLayout l = shear_window_layout(QStringLiteral("BeamShearDiagram.png"), row_count);
+  l.look = wide_scrolling_layout();
+  return l;
 }
 
 }  // namespace
 
-ShearCalcGUI::ShearCalcGUI() : StandardFrame(make_spec()) {
-  connect(plot_button(), &QPushButton::clicked, this, &ShearCalcGUI::plot_shear_diagram);
-  connect(reinforcement_button(), &QPushButton::clicked, this, &ShearCalcGUI::plot_reinforcement_areas);
-  update_calculate_button();
-}
+ShearCalcGUI::ShearCalcGUI() : StandardFrame(make_road(calculator()), window_layout()) {}
 
-QPushButton* ShearCalcGUI::plot_button() const { return button(kPlotButton); }
-QPushButton* ShearCalcGUI::reinforcement_button() const { return button(kReinforcementButton); }
-
-Outcome<ResultSteps> ShearCalcGUI::compute(const FrameInputs& inputs) {
-  Outcome<Calculation> c = calculate_shear(read_design_inputs(inputs), inputs.language);
-  if (!c) return c.failure();
-  plot_values_ = c->plot;
-  return c->steps;
-}
-
-void ShearCalcGUI::show_failure(const Failure& failure) {
-  plot_values_.reset();
-  StandardFrame::show_failure(failure);
-}
-
-void ShearCalcGUI::on_gate_updated(bool inputs_are_numbers) {
-  const bool kept = inputs_are_numbers && results_table_data().has_value() && plot_values_.has_value();
-  plot_button()->setEnabled(kept);
-  reinforcement_button()->setEnabled(kept && plot_values_->regions.has_value());
-}
-
-FigureWindow* ShearCalcGUI::plot_shear_diagram() {
-  if (!plot_values_) return nullptr;
-  return FigureWindow::open(shear_diagram_figure(shear_diagram_plot(*plot_values_)));
-}
-
-FigureWindow* ShearCalcGUI::plot_reinforcement_areas() {
-  if (!plot_values_ || !plot_values_->regions) return nullptr;
-  return FigureWindow::open(stirrup_regions_figure(stirrup_regions_plot(*plot_values_)));
-}
-
-CORVALEN_REGISTER_WINDOW("Beam/03-Shear Beam/Shear-Beam Station", "ShearBeamStationPinnedSupport", ShearCalcGUI)
+CORVALEN_REGISTER_WINDOW(kEntry, ShearCalcGUI)
 
 }  // namespace corvalen::ShearBeamStationPinnedSupport

@@ -13,17 +13,15 @@ QStringList param_names(Language language) {
          torsion_shear::tail_param_names(language);
 }
 
+void add_texts(const TextPairs& both) {
+  torsion_shear::add_common_texts(both);
+  both("L_label", "L (طول دال طره m):", "L (Cantilever Slab Length m):");
+  both("hf_label", "hf (ضخامت دال طره mm):", "hf (Cantilever Slab Thickness mm):");
+  both.list("param_names", param_names(Language::fa), param_names(Language::en));
+}
+
 }  // namespace
 
-const TextsTable& texts() {
-  static const TextsTable table = torsion_shear::make_texts(
-      {{"L_label", QString::fromUtf8("L (طول دال طره m):")},
-       {"hf_label", QString::fromUtf8("hf (ضخامت دال طره mm):")},
-       {"param_names", param_names(Language::fa)}},
-      {{"L_label", QStringLiteral("L (Cantilever Slab Length m):")},
-       {"hf_label", QStringLiteral("hf (Cantilever Slab Thickness mm):")},
-       {"param_names", param_names(Language::en)}});
-  return table;
-}
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::TorsionShearBeamCantilever

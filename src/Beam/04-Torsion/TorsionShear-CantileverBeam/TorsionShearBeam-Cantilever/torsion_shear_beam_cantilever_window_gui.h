@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Beam/04-Torsion/torsion_shear_window_gui.h"
+#include "frame/standard_frame_gui.h"
 
 namespace corvalen::TorsionShearBeamCantilever {
 
 // Shear and torsion of a beam carrying a cantilever slab.
-class BeamDesignGUI : public torsion_shear::TorsionShearWindow {
+class BeamDesignGUI : public StandardFrame {
   Q_OBJECT
  public:
   explicit BeamDesignGUI(QWidget* parent = nullptr);

@@ -13,17 +13,15 @@ QStringList param_names(Language language) {
          torsion_shear::tail_param_names(language);
 }
 
+void add_texts(const TextPairs& both) {
+  torsion_shear::add_common_texts(both);
+  both("L_label", "L (طول دال کناری m):", "L (Edge Slab Length m):");
+  both("hf_label", "hf (ضخامت دال کناری mm):", "hf (Edge Slab Thickness mm):");
+  both.list("param_names", param_names(Language::fa), param_names(Language::en));
+}
+
 }  // namespace
 
-const TextsTable& texts() {
-  static const TextsTable table = torsion_shear::make_texts(
-      {{"L_label", QString::fromUtf8("L (طول دال کناری m):")},
-       {"hf_label", QString::fromUtf8("hf (ضخامت دال کناری mm):")},
-       {"param_names", param_names(Language::fa)}},
-      {{"L_label", QStringLiteral("L (Edge Slab Length m):")},
-       {"hf_label", QStringLiteral("hf (Edge Slab Thickness mm):")},
-       {"param_names", param_names(Language::en)}});
-  return table;
-}
+const TextsTable& texts() { return texts_once<&add_texts>(); }
 
 }  // namespace corvalen::TorsionShearBeamSide

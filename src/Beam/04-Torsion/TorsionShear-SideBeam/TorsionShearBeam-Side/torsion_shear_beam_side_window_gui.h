@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Beam/04-Torsion/torsion_shear_window_gui.h"
+#include "frame/standard_frame_gui.h"
 
 namespace corvalen::TorsionShearBeamSide {
 
 // Shear and torsion of an edge beam under compatibility torsion.
-class BeamDesignGUI : public torsion_shear::TorsionShearWindow {
+class BeamDesignGUI : public StandardFrame {
   Q_OBJECT
  public:
   explicit BeamDesignGUI(QWidget* parent = nullptr);

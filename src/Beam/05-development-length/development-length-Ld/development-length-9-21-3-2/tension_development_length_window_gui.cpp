@@ -1,55 +1,37 @@
 #include "Beam/05-development-length/development-length-Ld/development-length-9-21-3-2/tension_development_length_window_gui.h"
 
 #include "Beam/05-development-length/development-length-Ld/development-length-9-21-3-2/tension_development_length.h"
+#include "Beam/anchorage_declaration.h"
+#include "Beam/anchorage_layout_gui.h"
 #include "catalog/window_registry_gui.h"
 
 namespace corvalen::DevelopmentLength_9_21_3_2 {
 
 namespace {
 
-const QStringList kKtrInputs = {"ds", "n_s", "S", "n"};
+constexpr CatalogEntry kEntry{"Beam/05-development length/development length(Ld)", "development length-9-21-3-2"};
 
-FrameSpec make_spec() {
-  return anchorage::two_panel_spec(
-      "Beam/05-development length/development length(Ld)", texts(),
-      {InputSpec::field("fy"), InputSpec::field("db"), InputSpec::field("fc"), InputSpec::option("psi_t"),
-       InputSpec::option("psi_e"), InputSpec::option("psi_s"), InputSpec::option("psi_g"),
-       InputSpec::option("ktr_option"), InputSpec::field("ds"), InputSpec::field("n_s"), InputSpec::field("S"),
-       InputSpec::field("n"), InputSpec::field("db_space"), InputSpec::field("db_cover")},
-      row_count);
+Calculator<Inputs> calculator() {
+  const char* ktr = "ktr_option";
+  constexpr int by_formula = 1;
+  Calculator<Inputs> c(kEntry, texts(), &calculate);
+  c.inputs =
+      joined(anchorage::bar_inputs<Inputs>(),
+             {option_text("psi_t", &Inputs::psi_t_item), option_text("psi_e", &Inputs::psi_e_item),
+              option_text("psi_s", &Inputs::psi_s_item), option_text("psi_g", &Inputs::psi_g_item),
+              option(ktr, &Inputs::ktr_option), field("ds", &Inputs::ds).shown_when(ktr, by_formula),
+              field("n_s", &Inputs::n_s).shown_when(ktr, by_formula),
+              field("S", &Inputs::S).shown_when(ktr, by_formula), field("n", &Inputs::n).shown_when(ktr, by_formula),
+              field("db_space", &Inputs::db_space), field("db_cover", &Inputs::db_cover)});
+  anchorage::share_rules(c);
+  return c;
 }
 
 }  // namespace
 
-DevelopmentLengthGUI::DevelopmentLengthGUI() : AnchorageFrame(make_spec(), {"ktr_option", kKtrInputs}) {}
+DevelopmentLengthGUI::DevelopmentLengthGUI()
+    : StandardFrame(make_road(calculator()), anchorage::two_panel_layout(row_count)) {}
 
-void DevelopmentLengthGUI::toggle_ktr_inputs(int index) { show_for_second_item(kKtrInputs, index); }
-
-Outcome<ResultSteps> DevelopmentLengthGUI::compute(const FrameInputs& in) {
-  Inputs calc;
-  calc.ktr_option = in.option_index("ktr_option") == 1 ? 1 : 0;
-  const Outcome<std::vector<double>> numbers = read_shown_numbers(in, {"fy", "db", "fc", "db_space", "db_cover"});
-  if (!numbers) return numbers.failure();
-  const std::vector<double>& v = numbers.value();
-  calc.fy = v[0];
-  calc.db = v[1];
-  calc.fc = v[2];
-  calc.db_space = v[3];
-  calc.db_cover = v[4];
-  if (calc.ktr_option == 1) {
-    calc.ds = v[5];
-    calc.n_s = v[6];
-    calc.S = v[7];
-    calc.n = v[8];
-  }
-  calc.psi_t_item = in.option_text("psi_t");
-  calc.psi_e_item = in.option_text("psi_e");
-  calc.psi_s_item = in.option_text("psi_s");
-  calc.psi_g_item = in.option_text("psi_g");
-  return development_length_steps(calc, in.language);
-}
-
-CORVALEN_REGISTER_WINDOW("Beam/05-development length/development length(Ld)", "development length-9-21-3-2",
-                         DevelopmentLengthGUI)
+CORVALEN_REGISTER_WINDOW(kEntry, DevelopmentLengthGUI)
 
 }  // namespace corvalen::DevelopmentLength_9_21_3_2

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Beam/anchorage_texts.h"
-#include "formulas/development_length.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/option_factor.h"
-#include "base/result_value.h"
+#include "base/row_builder.h"
+#include "formulas/development_length.h"
 
 namespace corvalen::DevelopmentLengthLdc_9_21_3_8_1 {
 
@@ -22,7 +22,7 @@ CompressionDevelopmentLength calculate_compression_development_length(double fy,
   return r;
 }
 
-Outcome<ResultSteps> compression_development_length_steps(const Inputs& in, Language language) {
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
   const Outcome<double> factor = read_option_factor(in.psi_r_item);
   if (!factor) return factor.failure();
   const auto result =
@@ -31,24 +31,20 @@ Outcome<ResultSteps> compression_development_length_steps(const Inputs& in, Lang
   const CompressionDevelopmentLength& r = result.value();
 
   const QString reference = QStringLiteral("9-21-3-8-1");
-  auto row = [&](Row param, QString formula, QString calculation, double value, QString unit,
-                 QString message = {}) {
-    return ResultRow{param, {}, std::move(formula), std::move(calculation), format_value(value),
-                     std::move(unit), {reference, std::move(message)}};
-  };
   ResultSteps steps;
-  steps.rows = {
-      row(psi_r, "ψr from selection", in.psi_r_item, r.psi_r, "-"),
-      row(sqrt_fc, "min(sqrt(fc), 8.3)", qformat("min(sqrt({:.2f}), 8.3) = {:.2f}", in.fc, r.sqrt_fc), r.sqrt_fc,
-          "MPa"),
-      row(Ldc1, "(ψr * 0.24) * fy * db / sqrt_fc",
-          qformat("({:.2f} * 0.24) * {:.2f} * {:.2f} / {:.2f} = {:.2f}", r.psi_r, in.fy, in.db, r.sqrt_fc, r.Ldc1),
-          r.Ldc1, "mm"),
-      row(Ldc2, "0.043 * ψr * fy * db",
-          qformat("0.043 * {:.2f} * {:.2f} * {:.2f} = {:.2f}", r.psi_r, in.fy, in.db, r.Ldc2), r.Ldc2, "mm"),
-      row(Ldc, "max(Ldc1, Ldc2, 200)", qformat("max({:.2f}, {:.2f}, 200) = {:.2f}", r.Ldc1, r.Ldc2, r.Ldc), r.Ldc,
-          "mm", r.Ldc == kMinimumLdc ? texts().text(language, "min_ldc") : QString()),
+  RowBuilder add(steps, texts().list(language, QStringLiteral("param_names")));
+  auto row = [&](Row param, QString formula, QString calculation, double value, QString unit, QString message = {}) {
+    add(param, std::move(formula), std::move(calculation), value, std::move(unit), {reference, std::move(message)});
   };
+  row(psi_r, "ψr from selection", in.psi_r_item, r.psi_r, "-");
+  row(sqrt_fc, "min(sqrt(fc), 8.3)", qformat("min(sqrt({:.2f}), 8.3) = {:.2f}", in.fc, r.sqrt_fc), r.sqrt_fc, "MPa");
+  row(Ldc1, "(ψr * 0.24) * fy * db / sqrt_fc",
+      qformat("({:.2f} * 0.24) * {:.2f} * {:.2f} / {:.2f} = {:.2f}", r.psi_r, in.fy, in.db, r.sqrt_fc, r.Ldc1), r.Ldc1,
+      "mm");
+  row(Ldc2, "0.043 * ψr * fy * db", qformat("0.043 * {:.2f} * {:.2f} * {:.2f} = {:.2f}", r.psi_r, in.fy, in.db, r.Ldc2),
+      r.Ldc2, "mm");
+  row(Ldc, "max(Ldc1, Ldc2, 200)", qformat("max({:.2f}, {:.2f}, 200) = {:.2f}", r.Ldc1, r.Ldc2, r.Ldc), r.Ldc, "mm",
+      r.Ldc == kMinimumLdc ? texts().text(language, "min_ldc") : QString());
   return steps;
 }
 

@@ -30,6 +30,6 @@ struct Inputs {
 };
 
 // The rows with their Reference and Message columns, or the text of the error box.
-Outcome<ResultSteps> compression_development_length_steps(const Inputs& in, Language language);
+Outcome<ResultSteps> calculate(const Inputs& in, Language language);
 
 }  // namespace corvalen::DevelopmentLengthLdc_9_21_3_8_1

@@ -1,24 +1,29 @@
 #include "Beam/05-development-length/development-length-Ldc/development-length-Ldc-9-21-3-8-1/compression_development_length_window_gui.h"
 
 #include "Beam/05-development-length/development-length-Ldc/development-length-Ldc-9-21-3-8-1/compression_development_length.h"
+#include "Beam/anchorage_declaration.h"
+#include "Beam/anchorage_layout_gui.h"
 #include "catalog/window_registry_gui.h"
 
 namespace corvalen::DevelopmentLengthLdc_9_21_3_8_1 {
 
-CompressionDevelopmentLengthGUI::CompressionDevelopmentLengthGUI()
-    : AnchorageFrame(anchorage::two_panel_spec(
-          "Beam/05-development length/development length(Ldc)", texts(),
-          {InputSpec::field("fy"), InputSpec::field("db"), InputSpec::field("fc"), InputSpec::option("psi_r")},
-          row_count)) {}
+namespace {
 
-Outcome<ResultSteps> CompressionDevelopmentLengthGUI::compute(const FrameInputs& in) {
-  const Outcome<std::vector<double>> numbers = anchorage::read_numbers(in, {"fy", "db", "fc"});
-  if (!numbers) return numbers.failure();
-  const std::vector<double>& v = numbers.value();
-  return compression_development_length_steps({v[0], v[1], v[2], in.option_text("psi_r")}, in.language);
+constexpr CatalogEntry kEntry{"Beam/05-development length/development length(Ldc)",
+                              "development length(Ldc)-9-21-3-8-1"};
+
+Calculator<Inputs> calculator() {
+  Calculator<Inputs> c(kEntry, texts(), &calculate);
+  c.inputs = joined(anchorage::bar_inputs<Inputs>(), {option_text("psi_r", &Inputs::psi_r_item)});
+  anchorage::share_rules(c);
+  return c;
 }
 
-CORVALEN_REGISTER_WINDOW("Beam/05-development length/development length(Ldc)",
-                         "development length(Ldc)-9-21-3-8-1", CompressionDevelopmentLengthGUI)
+}  // namespace
+
+CompressionDevelopmentLengthGUI::CompressionDevelopmentLengthGUI()
+    : StandardFrame(make_road(calculator()), anchorage::two_panel_layout(row_count)) {}
+
+CORVALEN_REGISTER_WINDOW(kEntry, CompressionDevelopmentLengthGUI)
 
 }  // namespace corvalen::DevelopmentLengthLdc_9_21_3_8_1

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "Beam/anchorage_texts.h"
-#include "formulas/development_length.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/option_factor.h"
-#include "base/result_value.h"
+#include "base/row_builder.h"
+#include "formulas/development_length.h"
 
 namespace corvalen::DevelopmentLengthLdhHook_9_21_3_3 {
 
@@ -69,7 +69,7 @@ HookDevelopmentLength calculate_hook_development_length(double fy, double db, do
   return r;
 }
 
-Outcome<ResultSteps> hook_development_length_steps(const Inputs& in, Language language) {
+Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
   double factors[3];
   const QString* items[3] = {&in.psi_e_item, &in.psi_r_item, &in.psi_o_item};
   for (int i = 0; i < 3; ++i) {
@@ -90,30 +90,30 @@ Outcome<ResultSteps> hook_development_length_steps(const Inputs& in, Language la
   const QString factor_reference = QStringLiteral("9-21-3-3-1");
   const QString table_reference = QString::fromUtf8("جدول ۹-۲۱-۱ یا ۹-۲۱-۲");
   const QString from_tables = QString::fromUtf8("از جدول ۹-۲۱-۱ یا ۹-۲۱-۲");
-  auto row = [&](Row param, QString formula, QString calculation, ResultValue value, QString unit) {
-    return ResultRow{param, {}, std::move(formula), std::move(calculation), format_value(value),
-                     std::move(unit), {param <= sqrt_fc ? factor_reference : table_reference, QString()}};
-  };
   ResultSteps steps;
-  steps.rows = {
-      row(psi_e, "ψe from selection", in.psi_e_item, r.psi_e, "-"),
-      row(psi_r, "ψr from selection", in.psi_r_item, r.psi_r, "-"),
-      row(psi_o, "ψo from selection", in.psi_o_item, r.psi_o, "-"),
-      row(psi_c, "ψc from selection or fc/105 + 0.6",
-          psi_c_by_formula ? qformat("{:.2f}/105 + 0.6 = {:.2f}", in.fc, r.psi_c) : in.psi_c_item, r.psi_c, "-"),
-      row(sqrt_fc, "min(sqrt(fc), 8.3)", qformat("min(sqrt({:.2f}), 8.3) = {:.2f}", in.fc, r.sqrt_fc), r.sqrt_fc,
-          "MPa"),
-      row(Ldh, "Ldh = (ψe * ψr * ψo * ψc) * 0.043 * fy * db^1.5 / sqrt_fc",
-          qformat("({:.2f} * {:.2f} * {:.2f} * {:.2f}) * 0.043 * {:.2f} * {:.2f}^1.5 / {:.2f} = {:.2f}", r.psi_e,
-                  r.psi_r, r.psi_o, r.psi_c, in.fy, in.db, r.sqrt_fc, r.Ldh),
-          r.Ldh, "mm"),
-      r.coeff_bend ? row(min_bend_dia, from_tables, qformat("{} * db = {:.2f}", *r.coeff_bend, *r.min_bend_dia),
-                         *r.min_bend_dia, "mm")
-                   : row(min_bend_dia, from_tables, "-", "-", "mm"),
-      r.extension ? row(Lext, from_tables, qformat("{} = {:.2f}", r.extension->formula, r.extension->length),
-                        r.extension->length, "mm")
-                  : row(Lext, from_tables, "-", "-", "mm"),
+  RowBuilder add(steps, texts().list(language, QStringLiteral("param_names")));
+  auto row = [&](Row param, QString formula, QString calculation, const ResultValue& value, QString unit) {
+    add(param, std::move(formula), std::move(calculation), value, std::move(unit),
+        {param <= sqrt_fc ? factor_reference : table_reference, QString()});
   };
+  row(psi_e, "ψe from selection", in.psi_e_item, r.psi_e, "-");
+  row(psi_r, "ψr from selection", in.psi_r_item, r.psi_r, "-");
+  row(psi_o, "ψo from selection", in.psi_o_item, r.psi_o, "-");
+  row(psi_c, "ψc from selection or fc/105 + 0.6",
+      psi_c_by_formula ? qformat("{:.2f}/105 + 0.6 = {:.2f}", in.fc, r.psi_c)
+                       : texts().list(language, QStringLiteral("psi_c_combo")).value(in.psi_c_index),
+      r.psi_c, "-");
+  row(sqrt_fc, "min(sqrt(fc), 8.3)", qformat("min(sqrt({:.2f}), 8.3) = {:.2f}", in.fc, r.sqrt_fc), r.sqrt_fc, "MPa");
+  row(Ldh, "Ldh = (ψe * ψr * ψo * ψc) * 0.043 * fy * db^1.5 / sqrt_fc",
+      qformat("({:.2f} * {:.2f} * {:.2f} * {:.2f}) * 0.043 * {:.2f} * {:.2f}^1.5 / {:.2f} = {:.2f}", r.psi_e, r.psi_r,
+              r.psi_o, r.psi_c, in.fy, in.db, r.sqrt_fc, r.Ldh),
+      r.Ldh, "mm");
+  r.coeff_bend ? row(min_bend_dia, from_tables, qformat("{} * db = {:.2f}", *r.coeff_bend, *r.min_bend_dia),
+                     *r.min_bend_dia, "mm")
+               : row(min_bend_dia, from_tables, "-", "-", "mm");
+  r.extension ? row(Lext, from_tables, qformat("{} = {:.2f}", r.extension->formula, r.extension->length),
+                    r.extension->length, "mm")
+              : row(Lext, from_tables, "-", "-", "mm");
   return steps;
 }
 

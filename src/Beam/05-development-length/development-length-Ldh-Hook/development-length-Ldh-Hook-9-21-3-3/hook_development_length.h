@@ -48,12 +48,11 @@ struct Inputs {
   QString psi_e_item, psi_r_item, psi_o_item;
   // ψc goes by the item: index 0 computes fc/105 + 0.6, index 1 is 1.0.
   int psi_c_index = 0;
-  QString psi_c_item;
   int bar_type = 0;   // index of the bar-type list
   int hook_type = 0;  // index of the hook-type list
 };
 
 // The rows with their Reference and Message columns, or the text of the error box.
-Outcome<ResultSteps> hook_development_length_steps(const Inputs& in, Language language);
+Outcome<ResultSteps> calculate(const Inputs& in, Language language);
 
 }  // namespace corvalen::DevelopmentLengthLdhHook_9_21_3_3

@@ -1,38 +1,32 @@
 #include "Beam/05-development-length/development-length-Ldh-Hook/development-length-Ldh-Hook-9-21-3-3/hook_development_length_window_gui.h"
 
-#include <algorithm>
-
 #include "Beam/05-development-length/development-length-Ldh-Hook/development-length-Ldh-Hook-9-21-3-3/hook_development_length.h"
+#include "Beam/anchorage_declaration.h"
+#include "Beam/anchorage_layout_gui.h"
 #include "catalog/window_registry_gui.h"
 
 namespace corvalen::DevelopmentLengthLdhHook_9_21_3_3 {
 
-HookDevelopmentLengthGUI::HookDevelopmentLengthGUI()
-    : AnchorageFrame(anchorage::two_panel_spec(
-          "Beam/05-development length/development length(Ldh-Hook)", texts(),
-          {InputSpec::field("fy"), InputSpec::field("db"), InputSpec::field("fc"), InputSpec::option("psi_e"),
-           InputSpec::option("psi_r"), InputSpec::option("psi_o"), InputSpec::option("psi_c"),
-           InputSpec::option("bar_type"), InputSpec::option("hook_type")},
-          row_count)) {}
+namespace {
 
-Outcome<ResultSteps> HookDevelopmentLengthGUI::compute(const FrameInputs& in) {
-  const Outcome<std::vector<double>> numbers = anchorage::read_numbers(in, {"fy", "db", "fc"});
-  if (!numbers) return numbers.failure();
-  Inputs calc;
-  calc.fy = numbers.value()[0];
-  calc.db = numbers.value()[1];
-  calc.fc = numbers.value()[2];
-  calc.psi_e_item = in.option_text("psi_e");
-  calc.psi_r_item = in.option_text("psi_r");
-  calc.psi_o_item = in.option_text("psi_o");
-  calc.psi_c_index = in.option_index("psi_c") == 1 ? 1 : 0;
-  calc.psi_c_item = in.option_text("psi_c");
-  calc.bar_type = in.option_index("bar_type") == 1 ? 1 : 0;
-  calc.hook_type = std::clamp(in.option_index("hook_type"), 0, 2);
-  return hook_development_length_steps(calc, in.language);
+constexpr CatalogEntry kEntry{"Beam/05-development length/development length(Ldh-Hook)",
+                              "development length(Ldh-Hook)-9-21-3-3"};
+
+Calculator<Inputs> calculator() {
+  Calculator<Inputs> c(kEntry, texts(), &calculate);
+  c.inputs = joined(anchorage::bar_inputs<Inputs>(),
+                    {option_text("psi_e", &Inputs::psi_e_item), option_text("psi_r", &Inputs::psi_r_item),
+                     option_text("psi_o", &Inputs::psi_o_item), option("psi_c", &Inputs::psi_c_index),
+                     option("bar_type", &Inputs::bar_type), option("hook_type", &Inputs::hook_type)});
+  anchorage::share_rules(c);
+  return c;
 }
 
-CORVALEN_REGISTER_WINDOW("Beam/05-development length/development length(Ldh-Hook)",
-                         "development length(Ldh-Hook)-9-21-3-3", HookDevelopmentLengthGUI)
+}  // namespace
+
+HookDevelopmentLengthGUI::HookDevelopmentLengthGUI()
+    : StandardFrame(make_road(calculator()), anchorage::two_panel_layout(row_count)) {}
+
+CORVALEN_REGISTER_WINDOW(kEntry, HookDevelopmentLengthGUI)
 
 }  // namespace corvalen::DevelopmentLengthLdhHook_9_21_3_3

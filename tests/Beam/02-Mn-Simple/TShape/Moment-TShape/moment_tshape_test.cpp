@@ -116,7 +116,7 @@ TEST(MomentTShape, RowCountsOfEachModeAndBranch) {
                         {"manual, T", manual_direct(800, 300, 80, 4000), 24},
                         {"manual, rectangular", manual_rect, 23}};
   for (const Case& c : cases) {
-    const Outcome<ResultSteps> r = calculate_moment_tshape(c.in, Language::en);
+    const Outcome<ResultSteps> r = calculate(c.in, Language::en);
     ASSERT_TRUE(r.ok()) << c.name;
     EXPECT_EQ(r->rows.size(), c.rows) << c.name;
   }
@@ -134,7 +134,7 @@ TEST(MomentTShape, StressBlockEqualToFlangeDepthIsRectangular) {
 TEST(MomentTShape, FractionalBarCount) {
   Inputs in = interior_with_bars();
   in.n = 2.5;
-  EXPECT_EQ(calculate_moment_tshape(in, Language::en)->rows[9].value, "785.40");
+  EXPECT_EQ(calculate(in, Language::en)->rows[9].value, "785.40");
 }
 
 TEST(MomentTShape, RejectsNonPositiveValuesAndAFlangeNarrowerThanItsWeb) {
@@ -155,12 +155,11 @@ TEST(MomentTShape, RejectsNonPositiveValuesAndAFlangeNarrowerThanItsWeb) {
                         {"As = 0", zero_As},
                         {"be < bw", manual_direct(250, 300, 80, 4000)}};
   for (const Case& c : cases) {
-    const Outcome<ResultSteps> r = calculate_moment_tshape(c.in, Language::en);
+    const Outcome<ResultSteps> r = calculate(c.in, Language::en);
     ASSERT_FALSE(r.ok()) << c.name;
     EXPECT_EQ(r.message(), "Inputs must be positive numbers!") << c.name;
   }
-  EXPECT_EQ(calculate_moment_tshape(manual_direct(250, 300, 80, 4000), Language::fa).message(),
-            u("ورودیها باید اعداد مثبت باشند!"));
+  EXPECT_EQ(calculate(manual_direct(250, 300, 80, 4000), Language::fa).message(), u("ورودیها باید اعداد مثبت باشند!"));
   // A flange as wide as its web is a plain rectangle: no overhang steel.
   const Outcome<Numbers> web_only = compute_moment_tshape(manual_direct(300, 300, 80, 4000), Language::en);
   ASSERT_TRUE(web_only.ok());
@@ -171,7 +170,7 @@ TEST(MomentTShape, OverflowFailsInsteadOfShowingInfinity) {
   Inputs in = manual_direct(800, 300, 80, 4000);
   in.As = 1e305;
   in.fy = 1e10;
-  const Outcome<ResultSteps> r = calculate_moment_tshape(in, Language::en);
+  const Outcome<ResultSteps> r = calculate(in, Language::en);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message(), "math range error");
 }
@@ -187,7 +186,7 @@ TEST(MomentTShape, ExtremeInputsFailOrShowOnlyFiniteNumbers) {
       Inputs in = field % 2 ? interior_with_bars() : manual_direct(800, 300, 80, 4000);
       double* targets[] = {&in.fc, &in.fy, &in.d, &in.hf, &in.Es, field % 2 ? &in.db : &in.As};
       *targets[field] = v;
-      const Outcome<ResultSteps> r = calculate_moment_tshape(in, Language::en);
+      const Outcome<ResultSteps> r = calculate(in, Language::en);
       if (!r.ok()) continue;
       for (const ResultRow& row : r->rows)
         EXPECT_FALSE(corvalen::testing::row_shows_inf_or_nan(row)) << v << " in field " << field << ": "
@@ -205,20 +204,20 @@ TEST(MomentTShape, ReadsOnlyTheFieldsOfTheChosenModes) {
   for (const auto& [key, text] : {std::pair{"be", "800"}, {"bw_manual", "300"}, {"hf", "80"}, {"d", "500"},
                                   {"fy", "400"}, {"fc", "25"}, {"Es", "200000"}, {"As", "4000"}})
     fields.set_field(key, text);
-  const Outcome<Inputs> in = read_moment_tshape_inputs(fields);
+  const Outcome<Inputs> in = read_inputs(inputs(), fields);
   ASSERT_TRUE(in.ok()) << in.message().toStdString();
   EXPECT_EQ(in->width_mode, WidthMode::manual);
   EXPECT_EQ(in->rebar_mode, RebarMode::direct_as);
-  EXPECT_FALSE(in->spiral);
+  EXPECT_FALSE(in->spiral());
   EXPECT_EQ(in->bw_manual, 300.0);
   EXPECT_EQ(in->As, 4000.0);
 
   fields.set_option("rebar_mode", 0, "Count and Diameter");  // n and db are not among the fields
-  const Outcome<Inputs> missing = read_moment_tshape_inputs(fields);
+  const Outcome<Inputs> missing = read_inputs(inputs(), fields);
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.message(), "n: '' is not a number");
   fields.set_field("n", "4x");
-  EXPECT_EQ(read_moment_tshape_inputs(fields).message(), "n: '4x' is not a number");
+  EXPECT_EQ(read_inputs(inputs(), fields).message(), "n: '4x' is not a number");
 }
 
 // A thick flange holding the whole block with the steel short of yield: compression controlled.
@@ -227,8 +226,8 @@ TEST(MomentTShape, CompressionControlledFactorFollowsTheSharedStrainRule) {
   Inputs in = manual_direct(300, 300, 190, 2500);
   in.d = 200;
   for (const auto& [spiral, phi] : {std::pair{true, "0.75"}, {false, "0.65"}}) {
-    in.spiral = spiral;
-    const Outcome<ResultSteps> r = calculate_moment_tshape(in, Language::en);
+    in.member_type = spiral ? MemberType::spiral : MemberType::other;
+    const Outcome<ResultSteps> r = calculate(in, Language::en);
     ASSERT_TRUE(r.ok());
     ASSERT_EQ(r->rows.size(), 23u);
     EXPECT_EQ(r->rows[20].parameter, u("Φ"));

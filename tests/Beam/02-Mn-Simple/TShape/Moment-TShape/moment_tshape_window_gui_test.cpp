@@ -161,12 +161,14 @@ TEST(MomentTShapeWindow, ExportWritesTheKeptRows) {
   fill_manual_t(w);
   press_calculate(w);
   QTest::mouseClick(w.export_button(), Qt::LeftButton);
-  const QJsonArray rows = read_workbook_rows(path);
-  ASSERT_EQ(rows.size(), 25);
-  EXPECT_EQ(rows[0].toArray()[5].toString(), u("بند"));
-  EXPECT_EQ(rows[15].toArray()[0].toString(), "Mn");
-  EXPECT_EQ(rows[15].toArray()[3].toString(), "721.88");
-  EXPECT_EQ(rows[9].toArray()[5].toString(), u("9-6-3-3-1, جدول 6-9-1"));
+  const XlsxBook book = read_xlsx(path);
+  ASSERT_TRUE(book.ok) << book.error.toStdString();
+  const auto& rows = book.sheets.at(0).rows;
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[0][5].toString(), u("بند"));
+  EXPECT_EQ(rows[15][0].toString(), "Mn");
+  EXPECT_EQ(rows[15][3].toString(), "721.88");
+  EXPECT_EQ(rows[9][5].toString(), u("9-6-3-3-1, جدول 6-9-1"));
 }
 
 TEST(MomentTShapeWindow, RegisteredForItsCatalogEntry) {

@@ -34,7 +34,7 @@ Inputs manual_width() {
 
 TEST(TShapeAsReq, WorkedExampleEdgeBeamActsAsRectangle) {
   const Inputs in = edge_beam();
-  const Outcome<ResultSteps> r = calculate_tshape_as_req(in, Language::en);
+  const Outcome<ResultSteps> r = calculate(in, Language::en);
   ASSERT_TRUE(r.ok()) << r.message().toStdString();
   EXPECT_EQ(parameter_values(r.value()),
             (QStringList{"bw=250.00", "Sw=2000.00", "Ln=5000.00", "hf=100.00", "d=400.00", "fy=400.00", "fc=25.00",
@@ -73,7 +73,7 @@ TEST(TShapeAsReq, WorkedExampleEdgeBeamActsAsRectangle) {
 
 TEST(TShapeAsReq, WorkedExampleManualWidthActsAsTSection) {
   const Inputs in = manual_width();
-  const Outcome<ResultSteps> r = calculate_tshape_as_req(in, Language::fa);
+  const Outcome<ResultSteps> r = calculate(in, Language::fa);
   ASSERT_TRUE(r.ok()) << r.message().toStdString();
   EXPECT_EQ(parameter_values(r.value()),
             (QStringList{"bw=200.00", "hf=30.00", "d=300.00", "fy=400.00", "fc=25.00", "Es=200000.00", "db=16.00",
@@ -113,7 +113,7 @@ TEST(TShapeAsReq, RowCountsOfEachModeAndBranch) {
                         {"manual, rectangular", manual_rect, 30},
                         {"manual, T", manual_width(), 34}};
   for (const Case& c : cases) {
-    const Outcome<ResultSteps> r = calculate_tshape_as_req(c.in, Language::en);
+    const Outcome<ResultSteps> r = calculate(c.in, Language::en);
     ASSERT_TRUE(r.ok()) << c.name << ": " << r.message().toStdString();
     EXPECT_EQ(r->rows.size(), c.rows) << c.name;
   }
@@ -148,7 +148,7 @@ TEST(TShapeAsReq, FailuresOfTheDesign) {
                         {"be < bw", narrow_flange, "Inputs must be positive numbers!"},
                         {"db = 0", zero_db, "Inputs must be positive numbers!"}};
   for (const Case& c : cases) {
-    const Outcome<ResultSteps> r = calculate_tshape_as_req(c.in, Language::en);
+    const Outcome<ResultSteps> r = calculate(c.in, Language::en);
     ASSERT_FALSE(r.ok()) << c.name;
     EXPECT_EQ(r.message(), c.message) << c.name;
   }
@@ -165,7 +165,7 @@ TEST(TShapeAsReq, ExtremeInputsFailOrShowOnlyFiniteNumbers) {
       Inputs in = field % 2 ? edge_beam() : manual_width();
       double* targets[] = {&in.fc, &in.fy, &in.d, &in.hf, &in.Es, &in.db, &in.Mu};
       *targets[field] = v;
-      const Outcome<ResultSteps> r = calculate_tshape_as_req(in, Language::en);
+      const Outcome<ResultSteps> r = calculate(in, Language::en);
       if (!r.ok()) continue;
       for (const ResultRow& row : r->rows)
         EXPECT_FALSE(corvalen::testing::row_shows_inf_or_nan(row)) << v << " in field " << field << ": "
@@ -183,11 +183,11 @@ TEST(TShapeAsReq, ReadsTheWidthFieldsOfTheChosenMode) {
                                   {"d", "400"}, {"fy", "400"}, {"fc", "25"}, {"Es", "200000"}, {"db", "16"},
                                   {"Mu", "100"}})
     fields.set_field(key, text);
-  const Outcome<Inputs> in = read_tshape_as_req_inputs(fields);
+  const Outcome<Inputs> in = read_inputs(inputs(), fields);
   ASSERT_TRUE(in.ok()) << in.message().toStdString();
   EXPECT_EQ(in->beam_type, FlangeBeamType::interior);
-  EXPECT_TRUE(in->spiral);
+  EXPECT_TRUE(in->spiral());
   EXPECT_EQ(in->Mu, 100.0);
   fields.set_option("calculation_mode", 1, "Manual");
-  EXPECT_EQ(read_tshape_as_req_inputs(fields).message(), "be: '' is not a number");
+  EXPECT_EQ(read_inputs(inputs(), fields).message(), "be: '' is not a number");
 }

@@ -141,12 +141,14 @@ TEST(TShapeAsReqWindow, ExportAfterALanguageSwitchWritesTheNewLanguage) {
   press_calculate(w);
   w.language_combo()->setCurrentIndex(1);
   QTest::mouseClick(w.export_button(), Qt::LeftButton);
-  const QJsonArray rows = read_workbook_rows(path);
-  ASSERT_EQ(rows.size(), 33);
-  EXPECT_EQ(rows[0].toArray()[0].toString(), "Parameter");
-  EXPECT_EQ(rows[32].toArray()[0].toString(), "n_rounded");
-  EXPECT_EQ(rows[32].toArray()[3].toString(), "4");
-  EXPECT_EQ(rows[11].toArray()[1].toString(),
+  const XlsxBook book = read_xlsx(path);
+  ASSERT_TRUE(book.ok) << book.error.toStdString();
+  const auto& rows = book.sheets.at(0).rows;
+  ASSERT_EQ(rows.size(), 33u);
+  EXPECT_EQ(rows[0][0].toString(), "Parameter");
+  EXPECT_EQ(rows[32][0].toString(), "n_rounded");
+  EXPECT_EQ(rows[32][3].toString(), "4");
+  EXPECT_EQ(rows[11][1].toString(),
             "be = bw + min(Sw/2, Ln/12, 6*hf) for Edge, bw + 2*min(Sw/2, Ln/8, 8*hf) for Interior");
   EXPECT_TRUE(dialogs.messages.empty());
 }

@@ -10,7 +10,7 @@ using namespace corvalen::TShapeControlSection;
 using formulas::FlangeBeamType;
 
 TEST(TShapeControlSection, InteriorBeamRowsAsPrinted) {
-  const Outcome<ResultSteps> r = calculate_effective_width({300, 3000, 6000, 100, FlangeBeamType::interior});
+  const Outcome<ResultSteps> r = calculate({300, 3000, 6000, 100, FlangeBeamType::interior}, Language::en);
   ASSERT_TRUE(r.ok());
   ASSERT_EQ(r->rows.size(), 5u);
   const ResultRow& bw = r->rows[0];
@@ -30,9 +30,9 @@ TEST(TShapeControlSection, InteriorBeamRowsAsPrinted) {
 }
 
 TEST(TShapeControlSection, EdgeBeamAndOverflow) {
-  EXPECT_EQ(calculate_effective_width({250, 2000, 12000, 80, FlangeBeamType::edge})->rows[4].value, "730.00");
+  EXPECT_EQ(calculate({250, 2000, 12000, 80, FlangeBeamType::edge}, Language::en)->rows[4].value, "730.00");
   const double huge = std::numeric_limits<double>::max();
-  const Outcome<ResultSteps> r = calculate_effective_width({huge, huge, huge, huge, FlangeBeamType::interior});
+  const Outcome<ResultSteps> r = calculate({huge, huge, huge, huge, FlangeBeamType::interior}, Language::en);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message(), "math range error");
 }

@@ -69,13 +69,15 @@ TEST(TShapeControlSectionWindow, ExportHeadsTheKeptRowsInTheCurrentLanguage) {
   press_calculate(w);
   w.language_combo()->setCurrentIndex(1);
   QTest::mouseClick(w.export_button(), Qt::LeftButton);
-  const QJsonArray rows = read_workbook_rows(path);
-  ASSERT_EQ(rows.size(), 6);
-  EXPECT_EQ(rows[0].toArray()[0].toString(), "Parameter");
-  EXPECT_EQ(rows[0].toArray()[5].toString(), "Clause");
-  EXPECT_EQ(rows[1].toArray()[1].toString(), u("ورودی"));
-  EXPECT_EQ(rows[5].toArray()[0].toString(), "be");
-  EXPECT_EQ(rows[5].toArray()[3].toString(), "800.00");
+  const XlsxBook book = read_xlsx(path);
+  ASSERT_TRUE(book.ok) << book.error.toStdString();
+  const auto& rows = book.sheets.at(0).rows;
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0][0].toString(), "Parameter");
+  EXPECT_EQ(rows[0][5].toString(), "Clause");
+  EXPECT_EQ(rows[1][1].toString(), u("ورودی"));
+  EXPECT_EQ(rows[5][0].toString(), "be");
+  EXPECT_EQ(rows[5][3].toString(), "800.00");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 

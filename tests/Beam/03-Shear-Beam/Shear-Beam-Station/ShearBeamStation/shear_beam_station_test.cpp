@@ -33,7 +33,7 @@ const char* kNoteRequired = "According to clause 9-11-5-2-1 (if cases in table 9
 }  // namespace
 
 TEST(ShearBeamStation, WorkedExampleDirectInputEnglish) {
-  const Outcome<ResultSteps> r = calculate_shear(worked_example(), Language::en);
+  const Outcome<ResultSteps> r = calculate(worked_example(), Language::en);
   ASSERT_TRUE(r.ok()) << r.message().toStdString();
   std::vector<QStringList> expected = {
       {"R", "N/A", "N/A", "N/A", "kN", ""},
@@ -50,7 +50,7 @@ TEST(ShearBeamStation, UniformLoadWithColumnWidthOnly) {
   in.wu = 60;
   in.L = 6;
   in.B_c = 400;
-  const Outcome<ResultSteps> r = calculate_shear(in, Language::en);
+  const Outcome<ResultSteps> r = calculate(in, Language::en);
   ASSERT_TRUE(r.ok());
   const QStringList names = texts().list(Language::en, "param_names");
   EXPECT_EQ(row_cells(r->rows[0], names), (QStringList{"R", "R = wu * L / 2", "R = 60.00 * 6.00 / 2", "180.00", "kN", ""}));
@@ -89,7 +89,7 @@ TEST(ShearBeamStation, NegativeVuNeedsNoMinimumSteel) {
   in.L = 6;
   in.B_c = 2000;
   in.L_free = 1000;
-  const Outcome<ResultSteps> r = calculate_shear(in, Language::fa);
+  const Outcome<ResultSteps> r = calculate(in, Language::fa);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->rows[1].value, "-27.00");
   EXPECT_EQ(r->rows[7].value, "0");
@@ -125,7 +125,7 @@ TEST(ShearBeamStation, ChecksAtTheirBounds) {
     in.layout = c.layout;
     in.method = VuMethod::direct_input;
     in.Vu = c.Vu;
-    const Outcome<ResultSteps> r = calculate_shear(in, Language::en);
+    const Outcome<ResultSteps> r = calculate(in, Language::en);
     ASSERT_TRUE(r.ok()) << c.name;
     EXPECT_EQ(r->rows[c.row - 1].value, c.value) << c.name;
     if (c.result) {
@@ -139,7 +139,7 @@ TEST(ShearBeamStation, WholeCapShowsDecimalsInTheCheckText) {
   in.layout = {300, 1500, 25, 400, 2, 10, 600};
   in.method = VuMethod::direct_input;
   in.Vu = 300;
-  const Outcome<ResultSteps> r = calculate_shear(in, Language::en);
+  const Outcome<ResultSteps> r = calculate(in, Language::en);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->rows[10].calculation, "600.00 <= 600.00 ? Yes");
 }
@@ -147,7 +147,7 @@ TEST(ShearBeamStation, WholeCapShowsDecimalsInTheCheckText) {
 TEST(ShearBeamStation, PersianVerdictsAndNote) {
   Inputs in = worked_example();
   in.layout.S = 300;  // above S_max = 225
-  const Outcome<ResultSteps> r = calculate_shear(in, Language::fa);
+  const Outcome<ResultSteps> r = calculate(in, Language::fa);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->rows[10].value, QString::fromUtf8("خیر"));
   EXPECT_EQ(r->rows[10].calculation, QString::fromUtf8("300.00 <= 225.00 ? خیر"));
@@ -160,7 +160,7 @@ TEST(ShearBeamStation, OverflowIsAFailureNotInf) {
   Inputs in = worked_example();
   in.layout.b = 1e308;
   in.layout.d = 1e308;
-  const Outcome<ResultSteps> r = calculate_shear(in, Language::en);
+  const Outcome<ResultSteps> r = calculate(in, Language::en);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message(), "math range error");
 }

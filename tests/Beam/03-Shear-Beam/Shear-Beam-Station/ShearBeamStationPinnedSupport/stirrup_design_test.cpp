@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
-#include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_plots.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_figures.h"
 #include "support/qt_printers.h"
 #include "support/result_cells.h"
@@ -53,17 +52,23 @@ const std::vector<QStringList> kLastTwelve = {
     {"X1", "X1 = Ln/2 - X2 - d/1000", "X1 = 3.00 - 1.84 - 0.45", "0.71", "m", "Critical Shear Area"},
 };
 
-std::vector<QStringList> cells(const Calculation& c, Language language) {
+std::vector<QStringList> cells(const Calculated<PlotValues>& c, Language language) {
   const QStringList names = texts().list(language, "param_names");
   std::vector<QStringList> out;
   for (const ResultRow& r : c.steps.rows) out.push_back(row_cells(r, names));
   return out;
 }
 
-Calculation calculated(const Inputs& in, Language language = Language::en) {
-  Outcome<Calculation> c = calculate_shear(in, language);
+Calculated<PlotValues> calculated(const Inputs& in, Language language = Language::en) {
+  Outcome<Calculated<PlotValues>> c = calculate(in, language);
   EXPECT_TRUE(c.ok()) << (c.ok() ? "" : c.message().toStdString());
-  return c.ok() ? c.value() : Calculation{};
+  return c.ok() ? c.value() : Calculated<PlotValues>{};
+}
+
+// The figures' items of a kind, in the order they were added.
+template <class Item>
+std::vector<const Item*> items(const plot::Figure& figure) {
+  return figure.axes.at(0).all<Item>();
 }
 
 }  // namespace
@@ -79,7 +84,7 @@ TEST(StirrupDesign, WorkedExampleTwentyOneRows) {
 TEST(StirrupDesign, HeavyLoadsStopAfterNineRows) {
   Inputs in = kExample;
   in.Wd = in.WL = 100;
-  const Calculation c = calculated(in);
+  const Calculated<PlotValues> c = calculated(in);
   const std::vector<QStringList> got = cells(c, Language::en);
   ASSERT_EQ(got.size(), 9u);
   EXPECT_EQ(got[5][3], "863.50");
@@ -87,12 +92,12 @@ TEST(StirrupDesign, HeavyLoadsStopAfterNineRows) {
   EXPECT_EQ(got[8], (QStringList{"Max Shear Check", "Vs <= Vs_max",
                                  "863.50 <= 445.50 : Vs > Vs_max! Subsequent calculations stopped.",
                                  "Vs > Vs_max! Subsequent calculations stopped.", "", ""}));
-  EXPECT_FALSE(c.plot.regions.has_value());
-  EXPECT_DOUBLE_EQ(c.plot.Vu, 840);
+  EXPECT_FALSE(c.payload.regions.has_value());
+  EXPECT_DOUBLE_EQ(c.payload.Vu, 840);
 }
 
 TEST(StirrupDesign, PersianMessagesAndNames) {
-  const Calculation c = calculated(kExample, Language::fa);
+  const Calculated<PlotValues> c = calculated(kExample, Language::fa);
   const std::vector<QStringList> got = cells(c, Language::fa);
   EXPECT_EQ(got[7][0], QString::fromUtf8("چک نیاز به خاموت"));
   EXPECT_EQ(got[7][3], QString::fromUtf8("نیاز به خاموت حداقل وجود دارد."));
@@ -130,7 +135,7 @@ TEST(StirrupDesign, LightLoadsTakeTheSpacingFromTheLimits) {
   // Vu_d / φ below Vc: Vs < 0. The spacing comes from S_max and minimum steel, never negative,
   // and the regions stay within the half span.
   const Inputs in{1, 1, 6, 450, 300, 25, 2, 10, 400};
-  const Calculation c = calculated(in);
+  const Calculated<PlotValues> c = calculated(in);
   const std::vector<QStringList> got = cells(c, Language::en);
   ASSERT_EQ(got.size(), 21u);
   EXPECT_EQ(got[5][3], "-102.74");
@@ -146,9 +151,9 @@ TEST(StirrupDesign, LightLoadsTakeTheSpacingFromTheLimits) {
   EXPECT_EQ(got[19][2],
             "X2 = 3.00 * (190.40 - 1.20) / (8.40 - 1.20) = 78.83; 0 <= X <= Ln/2 - d/1000 = 2.55");
   EXPECT_EQ(got[20][3], "0.00");
-  ASSERT_TRUE(c.plot.regions.has_value());
-  EXPECT_DOUBLE_EQ(c.plot.regions->X1, 0.0);
-  EXPECT_NEAR(c.plot.regions->X2, 2.55, 1e-12);
+  ASSERT_TRUE(c.payload.regions.has_value());
+  EXPECT_DOUBLE_EQ(c.payload.regions->X1, 0.0);
+  EXPECT_NEAR(c.payload.regions->X2, 2.55, 1e-12);
 }
 
 TEST(StirrupDesign, FailuresInsteadOfImpossibleNumbers) {
@@ -163,26 +168,31 @@ TEST(StirrupDesign, FailuresInsteadOfImpossibleNumbers) {
       {"an overflowing load", {1e308, 1e308, 6, 450, 300, 25, 2, 10, 400}, "math range error"},
   };
   for (const Case& c : cases) {
-    const Outcome<Calculation> r = calculate_shear(c.in, Language::en);
+    const Outcome<Calculated<PlotValues>> r = calculate(c.in, Language::en);
     ASSERT_FALSE(r.ok()) << c.name;
     EXPECT_EQ(r.message(), c.message) << c.name;
   }
 }
 
 TEST(StirrupDesign, ShearDiagramOfTheWorkedExample) {
-  const ShearDiagramPlot p = shear_diagram_plot(calculated(kExample).plot);
+  const plot::Figure figure = shear_diagram_figure(calculated(kExample).payload);
+  const plot::Axes& axes = figure.axes.at(0);
   const std::vector<QPointF> left{{0, 288}, {0.45, 250.2}, {3, 36}};
   const std::vector<QPointF> right{{3, -36}, {5.55, -250.2}, {6, -288}};
-  ASSERT_EQ(p.left.points.size(), 3u);
+  const auto lines = items<plot::Line>(figure);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines[0]->x.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_NEAR(p.left.points[i].x(), left[i].x(), 1e-9);
-    EXPECT_NEAR(p.left.points[i].y(), left[i].y(), 1e-9);
-    EXPECT_NEAR(p.right.points[i].x(), right[i].x(), 1e-9);
-    EXPECT_NEAR(p.right.points[i].y(), right[i].y(), 1e-9);
+    EXPECT_NEAR(lines[0]->x[i], left[i].x(), 1e-9);
+    EXPECT_NEAR(lines[0]->y[i], left[i].y(), 1e-9);
+    EXPECT_NEAR(lines[1]->x[i], right[i].x(), 1e-9);
+    EXPECT_NEAR(lines[1]->y[i], right[i].y(), 1e-9);
   }
-  EXPECT_EQ(p.left.color, QColor(0, 0, 255));
-  EXPECT_FALSE(p.left.dashed);
-  EXPECT_DOUBLE_EQ(p.mid_span_x, 3);
+  EXPECT_EQ(lines[0]->stroke.color, QColor(0, 0, 255));
+  EXPECT_EQ(lines[0]->stroke.style, plot::LineStyle::solid);
+  const auto mid = items<plot::ReferenceLine>(figure);
+  ASSERT_EQ(mid.size(), 1u);
+  EXPECT_DOUBLE_EQ(mid[0]->value, 3);
   struct Expected {
     const char* text;
     QPointF point, text_at;
@@ -195,27 +205,28 @@ TEST(StirrupDesign, ShearDiagramOfTheWorkedExample) {
       {"Vu_d = -250.20 kN", {5.55, -250.2}, {5.65, -255.2}},
       {"Vu = -288.00 kN", {6, -288}, {5.9, -293}},
   };
-  ASSERT_EQ(p.annotations.size(), 6u);
+  const auto notes = items<plot::Annotation>(figure);
+  ASSERT_EQ(notes.size(), 6u);
   for (size_t i = 0; i < 6; ++i) {
-    const ArrowAnnotation& a = p.annotations[i];
+    const plot::Annotation& a = *notes[i];
     EXPECT_EQ(a.text, annotations[i].text);
     EXPECT_NEAR(a.point.x(), annotations[i].point.x(), 1e-9) << a.text.toStdString();
     EXPECT_NEAR(a.point.y(), annotations[i].point.y(), 1e-9) << a.text.toStdString();
     EXPECT_NEAR(a.text_at.x(), annotations[i].text_at.x(), 1e-9) << a.text.toStdString();
     EXPECT_NEAR(a.text_at.y(), annotations[i].text_at.y(), 1e-9) << a.text.toStdString();
-    EXPECT_DOUBLE_EQ(a.shrink, 0.05);
+    EXPECT_DOUBLE_EQ(a.arrow.shrink, 0.05);
   }
-  EXPECT_EQ(p.x_label, "Length (m)");
-  EXPECT_EQ(p.y_label, "Shear Force (kN)");
-  EXPECT_EQ(p.title, "Shear Diagram");
-  EXPECT_TRUE(p.grid);
+  EXPECT_EQ(axes.x.label, "Length (m)");
+  EXPECT_EQ(axes.y.label, "Shear Force (kN)");
+  EXPECT_EQ(axes.title, "Shear Diagram");
+  EXPECT_TRUE(axes.grid.shown);
 }
 
 TEST(StirrupDesign, StirrupRegionsOfTheWorkedExample) {
-  const StirrupRegionsPlot p = stirrup_regions_plot(calculated(kExample).plot);
-  EXPECT_DOUBLE_EQ(p.width_in, 10);
-  EXPECT_DOUBLE_EQ(p.height_in, 2);
-  EXPECT_DOUBLE_EQ(p.x_max, 6);
+  const plot::Figure figure = stirrup_regions_figure(calculated(kExample).payload);
+  EXPECT_DOUBLE_EQ(figure.width_inches, 10);
+  EXPECT_DOUBLE_EQ(figure.height_inches, 2);
+  EXPECT_EQ(figure.axes.at(0).x.max, 6.0);
   const double X2 = 3.0 * (0.75 * (112.5 + 2 * 0.25 * M_PI * 100 * 400 * 450 / 200 / 1000) - 36) / 252;
   const double X1 = 3.0 - X2 - 0.45;
   struct Band {
@@ -230,15 +241,16 @@ TEST(StirrupDesign, StirrupRegionsOfTheWorkedExample) {
       {3.0, X2, "darkgray", QColor(169, 169, 169)},
       {6 - 0.45 - X1, X1, "gray", QColor(128, 128, 128)},
   };
-  ASSERT_EQ(p.bands.size(), 5u);
+  const auto rects = items<plot::Rectangle>(figure);
+  ASSERT_EQ(rects.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
-    EXPECT_NEAR(p.bands[i].x, bands[i].x, 1e-4) << i;
-    EXPECT_NEAR(p.bands[i].length, bands[i].length, 1e-4) << i;
-    EXPECT_EQ(p.bands[i].face_name, bands[i].face);
-    EXPECT_EQ(p.bands[i].face, bands[i].rgb);
-    EXPECT_EQ(p.bands[i].edge, QColor(0, 0, 0));
-    EXPECT_DOUBLE_EQ(p.bands[i].y, 0.4);
-    EXPECT_DOUBLE_EQ(p.bands[i].height, 0.2);
+    EXPECT_NEAR(rects[i]->x, bands[i].x, 1e-4) << i;
+    EXPECT_NEAR(rects[i]->width, bands[i].length, 1e-4) << i;
+    EXPECT_EQ(rects[i]->style.fill, plot::named_color(bands[i].face));
+    EXPECT_EQ(rects[i]->style.fill, bands[i].rgb);
+    EXPECT_EQ(rects[i]->style.edge, QColor(0, 0, 0));
+    EXPECT_DOUBLE_EQ(rects[i]->y, 0.4);
+    EXPECT_DOUBLE_EQ(rects[i]->height, 0.2);
   }
   struct Text {
     const char* text;
@@ -252,24 +264,27 @@ TEST(StirrupDesign, StirrupRegionsOfTheWorkedExample) {
       {"No Reinforcement (up to d)", 0.225, 0.3}, {"No Reinforcement (up to d)", 5.775, 0.3},
       {"d", 0.225, 0.1}, {"d", 5.775, 0.1},
   };
-  ASSERT_EQ(p.texts.size(), 12u);
+  const auto labels = items<plot::Text>(figure);
+  ASSERT_EQ(labels.size(), 12u);
   for (size_t i = 0; i < 12; ++i) {
-    EXPECT_EQ(p.texts[i].text, QString::fromUtf8(texts[i].text)) << i;
-    EXPECT_NEAR(p.texts[i].x, texts[i].x, 1e-4) << i;
-    EXPECT_DOUBLE_EQ(p.texts[i].y, texts[i].y) << i;
-    EXPECT_EQ(p.texts[i].font_size, 10);
+    EXPECT_EQ(labels[i]->text, QString::fromUtf8(texts[i].text)) << i;
+    EXPECT_NEAR(labels[i]->at.x(), texts[i].x, 1e-4) << i;
+    EXPECT_DOUBLE_EQ(labels[i]->at.y(), texts[i].y) << i;
+    EXPECT_DOUBLE_EQ(labels[i]->style.size, 10);
   }
 }
 
 TEST(StirrupDesign, RegionsNeverRunBackwards) {
   // Light loads: X1 is empty and draws nothing; the X2 bands fill the half spans beyond d.
-  const StirrupRegionsPlot p = stirrup_regions_plot(calculated({1, 1, 6, 450, 300, 25, 2, 10, 400}).plot);
-  ASSERT_EQ(p.bands.size(), 3u);
-  for (const RegionBand& b : p.bands) EXPECT_GT(b.length, 0.0);
-  EXPECT_NEAR(p.bands[1].x, 0.45, 1e-12);
-  EXPECT_NEAR(p.bands[1].length, 2.55, 1e-12);
-  EXPECT_NEAR(p.bands[2].x, 3.0, 1e-12);
-  EXPECT_EQ(p.texts[0].text, QString::fromUtf8("Φ10.0@( 200 )"));
+  const auto bands =
+      items<plot::Rectangle>(stirrup_regions_figure(calculated({1, 1, 6, 450, 300, 25, 2, 10, 400}).payload));
+  ASSERT_EQ(bands.size(), 3u);
+  for (const plot::Rectangle* b : bands) EXPECT_GT(b->width, 0.0);
+  EXPECT_NEAR(bands[1]->x, 0.45, 1e-12);
+  EXPECT_NEAR(bands[1]->width, 2.55, 1e-12);
+  EXPECT_NEAR(bands[2]->x, 3.0, 1e-12);
+  EXPECT_EQ(items<plot::Text>(stirrup_regions_figure(calculated({1, 1, 6, 450, 300, 25, 2, 10, 400}).payload))[0]->text,
+            QString::fromUtf8("Φ10.0@( 200 )"));
 }
 
 TEST(StirrupDesign, SpacingLabelsKeepTheirKind) {
@@ -279,20 +294,20 @@ TEST(StirrupDesign, SpacingLabelsKeepTheirKind) {
 }
 
 TEST(StirrupDesign, DepthPastMidSpanLeavesNoRegions) {
-  const Calculation c = calculated({40, 30, 0.8, 450, 300, 25, 2, 10, 400});
+  const Calculated<PlotValues> c = calculated({40, 30, 0.8, 450, 300, 25, 2, 10, 400});
   const std::vector<QStringList> got = cells(c, Language::en);
   ASSERT_EQ(got.size(), 21u);
   EXPECT_EQ(got[19][3], "0.00");
   EXPECT_EQ(got[20][3], "0.00");
   EXPECT_TRUE(got[20][2].endsWith("; 0 <= X <= Ln/2 - d/1000 = 0.00")) << got[20][2].toStdString();
-  const StirrupRegionsPlot p = stirrup_regions_plot(c.plot);
-  ASSERT_EQ(p.bands.size(), 1u);
-  EXPECT_EQ(p.bands[0].face_name, "lightgray");
+  const auto bands = items<plot::Rectangle>(stirrup_regions_figure(c.payload));
+  ASSERT_EQ(bands.size(), 1u);
+  EXPECT_EQ(bands[0]->style.fill, plot::named_color("lightgray"));
 }
 
 TEST(StirrupDesign, FiguresCarryThePlotData) {
-  const PlotValues values = calculated(kExample).plot;
-  const plot::Figure diagram = shear_diagram_figure(shear_diagram_plot(values));
+  const PlotValues values = calculated(kExample).payload;
+  const plot::Figure diagram = shear_diagram_figure(values);
   EXPECT_DOUBLE_EQ(diagram.width_inches, plot::Figure().width_inches);
   ASSERT_EQ(diagram.axes.size(), 1u);
   const plot::Axes& a = diagram.axes[0];
@@ -314,7 +329,7 @@ TEST(StirrupDesign, FiguresCarryThePlotData) {
   EXPECT_EQ(a.title, "Shear Diagram");
   EXPECT_TRUE(a.grid.shown);
 
-  const plot::Figure regions = stirrup_regions_figure(stirrup_regions_plot(values));
+  const plot::Figure regions = stirrup_regions_figure(values);
   EXPECT_DOUBLE_EQ(regions.width_inches, 10);
   EXPECT_DOUBLE_EQ(regions.height_inches, 2);
   const plot::Axes& r = regions.axes[0];
@@ -337,11 +352,11 @@ TEST(StirrupDesign, FiguresCarryThePlotData) {
 
 TEST(StirrupDesign, ShearAtDExactlyHalfPhiVcNeedsMinimumStirrups) {
   // Vu_d = 125 = 0.5 · 0.75 · Vc with Vc = 333.33 (fc 16, bw 1000, d 500), exactly in doubles.
-  const Calculation c = calculated({200, 5, 2, 500, 1000, 16, 2, 10, 400});
+  const Calculated<PlotValues> c = calculated({200, 5, 2, 500, 1000, 16, 2, 10, 400});
   const std::vector<QStringList> got = cells(c, Language::en);
   EXPECT_EQ(got[3][3], "125.00");
   EXPECT_EQ(got[4][3], "333.33");
   EXPECT_EQ(got[7][3], "Minimum stirrups are needed.");
-  const Calculation lighter = calculated({199.99, 5, 2, 500, 1000, 16, 2, 10, 400});
+  const Calculated<PlotValues> lighter = calculated({199.99, 5, 2, 500, 1000, 16, 2, 10, 400});
   EXPECT_EQ(cells(lighter, Language::en)[7][3], "No minimum stirrups needed.");
 }

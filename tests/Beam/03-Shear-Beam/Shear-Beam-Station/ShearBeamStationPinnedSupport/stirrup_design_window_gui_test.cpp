@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_window_gui.h"
 #include "frame/figure_window_gui.h"
 #include "support/frame_driver_gui.h"
@@ -20,6 +21,7 @@
 #include "support/xlsx_reader.h"
 
 using namespace corvalen;
+using corvalen::ShearBeamStationPinnedSupport::PlotValues;
 using corvalen::ShearBeamStationPinnedSupport::ShearCalcGUI;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::retype;
@@ -35,8 +37,8 @@ struct Buttons {
   bool calculate, plot, regions, export_;
 };
 Buttons buttons(const ShearCalcGUI& w) {
-  return {w.calculate_button()->isEnabled(), w.plot_button()->isEnabled(), w.reinforcement_button()->isEnabled(),
-          w.export_button()->isEnabled()};
+  return {w.calculate_button()->isEnabled(), w.view_button("plot_button")->isEnabled(),
+          w.view_button("reinforcement_button")->isEnabled(), w.export_button()->isEnabled()};
 }
 void expect_buttons(const ShearCalcGUI& w, Buttons want, const char* when) {
   const Buttons got = buttons(w);
@@ -57,7 +59,7 @@ TEST(StirrupDesignWindow, FreshWindow) {
   EXPECT_EQ(w.results_table()->width(), 800);
   EXPECT_EQ(w.results_table()->columnWidth(5), 200);
   EXPECT_EQ(w.results_table()->horizontalHeaderItem(5)->text(), QString::fromUtf8("پیام/نکته"));
-  EXPECT_EQ(w.plot_button()->text(), QString::fromUtf8("ترسیم دیاگرام برش"));
+  EXPECT_EQ(w.view_button("plot_button")->text(), QString::fromUtf8("ترسیم دیاگرام برش"));
   EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
   expect_buttons(w, {false, false, false, false}, "at start");
   for (const auto& [key, text] : kExample) EXPECT_TRUE(w.entry(key)->text().isEmpty()) << key;
@@ -98,9 +100,9 @@ TEST(StirrupDesignWindow, WorkedExampleFillsTheTable) {
   EXPECT_EQ(cell(w, 19, 5), "Non-Critical Shear Area");
   EXPECT_EQ(cell(w, 20, 0), "X1");
   EXPECT_EQ(cell(w, 20, 3), "0.71");
-  ASSERT_TRUE(w.kept_plot_values().has_value());
-  ASSERT_TRUE(w.kept_plot_values()->regions.has_value());
-  EXPECT_EQ(w.kept_plot_values()->regions->S_prime, 200);
+  ASSERT_TRUE(w.kept_payload<PlotValues>().has_value());
+  ASSERT_TRUE(w.kept_payload<PlotValues>()->regions.has_value());
+  EXPECT_EQ(w.kept_payload<PlotValues>()->regions->S_prime, 200);
 }
 
 TEST(StirrupDesignWindow, LanguageSwitchRelabelsButKeepsTheCalculation) {
@@ -110,7 +112,7 @@ TEST(StirrupDesignWindow, LanguageSwitchRelabelsButKeepsTheCalculation) {
   w.calculate_button()->click();
   w.language_combo()->setCurrentIndex(1);
   EXPECT_EQ(w.windowTitle(), "Concrete Beam Shear Calculation");
-  EXPECT_EQ(w.reinforcement_button()->text(), "Display Shear Reinforcement Areas");
+  EXPECT_EQ(w.view_button("reinforcement_button")->text(), "Display Shear Reinforcement Areas");
   EXPECT_EQ(w.label("fyt")->text(), "Stirrup Yield Strength (fyt) (MPa):");
   EXPECT_EQ(w.results_table()->horizontalHeaderItem(5)->text(), "Message/Note");
   EXPECT_EQ(cell(w, 7, 0), "Stirrups Needed Check");
@@ -151,7 +153,7 @@ TEST(StirrupDesignWindow, FailureClearsTableAndPlots) {
   // No row of the earlier design stays on screen once it no longer matches the inputs.
   EXPECT_EQ(w.results_table()->rowCount(), 0);
   EXPECT_FALSE(w.results_table_data().has_value());
-  EXPECT_FALSE(w.kept_plot_values().has_value());
+  EXPECT_FALSE(w.kept_payload<PlotValues>().has_value());
   expect_buttons(w, {true, false, false, false}, "after a failure");
 }
 
@@ -160,9 +162,9 @@ TEST(StirrupDesignWindow, FigureWindowsAreOwnerlessAndOutliveTheCalculator) {
   type_fields(*w, kExample);
   w->calculate_button()->click();
   const size_t before = figure_windows(FigureWindows::all).size();
-  w->plot_button()->click();
-  w->plot_button()->click();
-  w->reinforcement_button()->click();
+  w->view_button("plot_button")->click();
+  w->view_button("plot_button")->click();
+  w->view_button("reinforcement_button")->click();
   std::vector<FigureWindow*> opened = figure_windows(FigureWindows::all);
   ASSERT_EQ(opened.size(), before + 3);
   std::vector<QPointer<FigureWindow>> mine;

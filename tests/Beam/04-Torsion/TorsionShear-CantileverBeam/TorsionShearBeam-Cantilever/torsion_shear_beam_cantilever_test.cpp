@@ -21,9 +21,9 @@ struct Expected {
 };
 
 void expect_values(const Inputs& in, const std::vector<Expected>& cases, Language language = Language::en) {
-  Outcome<ResultSteps> steps = calculate_loads(in, language);
+  Outcome<ResultSteps> steps = steps_of(calculate(in, language));
   ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
-  ASSERT_EQ(steps->rows.size(), size_t(kRowCount));
+  ASSERT_EQ(steps->rows.size(), size_t(row_count));
   TorsionTable table{steps.value(), texts().list(language, "param_names")};
   for (const Expected& c : cases)
     EXPECT_EQ(table.value(QString::fromUtf8(c.parameter)), QString::fromUtf8(c.value)) << c.parameter;
@@ -47,7 +47,7 @@ TEST(TorsionShearBeamCantilever, WorkedExampleSimplySupportedZeroMiddleShear) {
 }
 
 TEST(TorsionShearBeamCantilever, WorkedExampleCellTexts) {
-  Outcome<ResultSteps> steps = calculate_loads(example(), Language::en);
+  Outcome<ResultSteps> steps = steps_of(calculate(example(), Language::en));
   ASSERT_TRUE(steps.ok());
   TorsionTable t{steps.value(), texts().list(Language::en, "param_names")};
   EXPECT_EQ(t.calculation("Condition Check"), "2.87 < 3.10 : Torsion design is required.");
@@ -112,7 +112,7 @@ TEST(TorsionShearBeamCantilever, RefusedDesigns) {
     Inputs in = example();
     c.change(in);
     for (Language language : {Language::fa, Language::en}) {
-      Outcome<ResultSteps> r = calculate_loads(in, language);
+      Outcome<ResultSteps> r = steps_of(calculate(in, language));
       ASSERT_FALSE(r.ok()) << c.name;
       EXPECT_EQ(r.message(), texts().text(language, c.key)) << c.name;
     }
@@ -121,14 +121,14 @@ TEST(TorsionShearBeamCantilever, RefusedDesigns) {
 
 TEST(TorsionShearBeamCantilever, MessagesFollowTheCalculationLanguage) {
   Inputs in = example();
-  Outcome<ResultSteps> fa = calculate_loads(in, Language::fa);
+  Outcome<ResultSteps> fa = steps_of(calculate(in, Language::fa));
   ASSERT_TRUE(fa.ok());
   TorsionTable t{fa.value(), texts().list(Language::fa, "param_names")};
   EXPECT_TRUE(t.calculation(QString::fromUtf8("چک شرط")).endsWith(QString::fromUtf8("طراحی برای پیچش مورد نیاز است.")));
   EXPECT_EQ(t.value(QString::fromUtf8("چک کنترل خاموت")), QString::fromUtf8("بزرگتر از حداقل شده و اوکی هستش"));
   // A section too small for the stress check still shows the full design.
   in.b = 250, in.h = 400, in.d = 350;
-  Outcome<ResultSteps> small = calculate_loads(in, Language::en);
+  Outcome<ResultSteps> small = steps_of(calculate(in, Language::en));
   ASSERT_TRUE(small.ok()) << small.message().toStdString();
   TorsionTable s{small.value(), texts().list(Language::en, "param_names")};
   EXPECT_EQ(s.value("Condition Check"), "Section dimensions must be changed.");
@@ -155,8 +155,8 @@ TEST(TorsionShearBeamCantilever, PlotDataOfTheWorkedExample) {
 
 TEST(TorsionShearBeamCantilever, TextsCarryTheSameKeysAndRowNames) {
   EXPECT_TRUE(texts().unmatched_keys().isEmpty()) << texts().unmatched_keys().join(", ").toStdString();
-  EXPECT_EQ(texts().list(Language::fa, "param_names").size(), kRowCount);
-  EXPECT_EQ(texts().list(Language::en, "param_names").size(), kRowCount);
+  EXPECT_EQ(texts().list(Language::fa, "param_names").size(), row_count);
+  EXPECT_EQ(texts().list(Language::en, "param_names").size(), row_count);
 }
 
 TEST(TorsionShearBeamCantilever, ExtremeInputsFailWithoutInfinityInAnyCell) {
@@ -172,7 +172,7 @@ TEST(TorsionShearBeamCantilever, ExtremeInputsFailWithoutInfinityInAnyCell) {
   for (const Case& c : cases) {
     Inputs in = example();
     c.change(in);
-    Outcome<ResultSteps> r = calculate_loads(in, Language::en);
+    Outcome<ResultSteps> r = steps_of(calculate(in, Language::en));
     if (r.ok()) {
       for (const ResultRow& row : r->rows)
         for (const QString& cell : QStringList{row.calculation, row.value})
@@ -186,7 +186,7 @@ TEST(TorsionShearBeamCantilever, ExtremeInputsFailWithoutInfinityInAnyCell) {
 TEST(TorsionShearBeamCantilever, LargeSectionNeedsNoTorsionDesignAndTakesTheWholeCap) {
   Inputs in = example();
   in.Ln = 3, in.L = 0.5, in.qu_L = 0, in.Wd_Wall = 0, in.b = 600, in.h = 900, in.d = 800;
-  Outcome<ResultSteps> steps = calculate_loads(in, Language::en);
+  Outcome<ResultSteps> steps = steps_of(calculate(in, Language::en));
   ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
   TorsionTable t{steps.value(), texts().list(Language::en, "param_names")};
   EXPECT_TRUE(t.calculation("Condition Check").endsWith(" : No torsion design required."));

@@ -29,8 +29,8 @@ void type_example(BeamDesignGUI& w) {
 }
 
 std::vector<QPushButton*> five_buttons(const BeamDesignGUI& w) {
-  return {w.calculate_button(), w.plot_button(), w.plot_torsion_button(), w.reinforcement_button(),
-          w.export_button()};
+  return {w.calculate_button(), w.view_button("plot_button"), w.view_button("plot_torsion_button"),
+          w.view_button("reinforcement_button"), w.export_button()};
 }
 
 void expect_buttons(const BeamDesignGUI& w, std::vector<bool> enabled, const char* when) {
@@ -55,7 +55,7 @@ TEST(TorsionShearBeamCantileverWindow, FreshWindow) {
   EXPECT_TRUE(w.input_visible("simple_shear_type"));
   EXPECT_FALSE(w.input_visible("span_type"));
   EXPECT_FALSE(w.option("span_type")->isEnabled());
-  EXPECT_EQ(w.plot_button()->text(), u("ترسیم دیاگرام برش"));
+  EXPECT_EQ(w.view_button("plot_button")->text(), u("ترسیم دیاگرام برش"));
   EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
   EXPECT_NE(find_window("Beam/04-Torsion/TorsionShear-CantileverBeam", "TorsionShearBeam-Cantilever"), nullptr);
 }
@@ -124,7 +124,7 @@ TEST(TorsionShearBeamCantileverWindow, LanguageSwitchRewritesOnlyTheParameterCol
   EXPECT_EQ(cell(w, 32, 0), "Condition Check");
   EXPECT_EQ(cell(w, 46, 0), "S (updated)");
   EXPECT_EQ(cell(w, 32, 2), condition);  // the message stays in the calculation's language
-  EXPECT_EQ(w.plot_torsion_button()->text(), "Plot Torsion Diagram");
+  EXPECT_EQ(w.view_button("plot_torsion_button")->text(), "Plot Torsion Diagram");
   EXPECT_EQ(w.label("L")->text(), "L (Cantilever Slab Length m):");
   EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
   EXPECT_EQ(w.input_visible("span_type"), w.option("shear_type")->currentIndex() == 1);
@@ -211,10 +211,10 @@ TEST(TorsionShearBeamCantileverWindow, EachPlotPressOpensAWindow) {
     BeamDesignGUI w;
     type_example(w);
     QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
-    QTest::mouseClick(w.plot_button(), Qt::LeftButton);
-    QTest::mouseClick(w.plot_button(), Qt::LeftButton);
-    QTest::mouseClick(w.plot_torsion_button(), Qt::LeftButton);
-    QTest::mouseClick(w.reinforcement_button(), Qt::LeftButton);
+    QTest::mouseClick(w.view_button("plot_button"), Qt::LeftButton);
+    QTest::mouseClick(w.view_button("plot_button"), Qt::LeftButton);
+    QTest::mouseClick(w.view_button("plot_torsion_button"), Qt::LeftButton);
+    QTest::mouseClick(w.view_button("reinforcement_button"), Qt::LeftButton);
   }
   // The windows belong to no calculator: they stay after it closed.
   const auto windows = figure_windows();

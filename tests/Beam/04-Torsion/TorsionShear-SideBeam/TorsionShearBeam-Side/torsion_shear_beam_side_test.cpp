@@ -13,9 +13,9 @@ Inputs example() { return torsion_shear_testing::worked_example(3); }
 }  // namespace
 
 TEST(TorsionShearBeamSide, WorkedExampleSimplySupportedZeroMiddleShear) {
-  Outcome<ResultSteps> steps = calculate_loads(example(), Language::en);
+  Outcome<ResultSteps> steps = steps_of(calculate(example(), Language::en));
   ASSERT_TRUE(steps.ok()) << steps.message().toStdString();
-  ASSERT_EQ(steps->rows.size(), size_t(kRowCount));
+  ASSERT_EQ(steps->rows.size(), size_t(row_count));
   TorsionTable t{steps.value(), texts().list(Language::en, "param_names")};
   const std::pair<const char*, const char*> cases[] = {
       {"Wd_Slab", "5.62"}, {"WL_Slab", "4.50"}, {"Wd_Beam", "3.75"}, {"Wu", "24.45"}, {"Tu", "18.34"},
@@ -49,13 +49,13 @@ TEST(TorsionShearBeamSide, DesignTorsionDependsOnTheSectionAlone) {
 TEST(TorsionShearBeamSide, MiddleShearTakesTheSlabLiveLoadAlone) {
   Inputs in = example();
   in.middle_shear = torsion_shear::MiddleShear::non_zero;
-  Outcome<ResultSteps> simple = calculate_loads(in, Language::en);
+  Outcome<ResultSteps> simple = steps_of(calculate(in, Language::en));
   ASSERT_TRUE(simple.ok());
   TorsionTable s{simple.value(), texts().list(Language::en, "param_names")};
   EXPECT_EQ(s.row("Vu_middle").formula, "Vu_middle = WL_Slab * Ln/8");
   EXPECT_EQ(s.calculation("Vu_middle"), "4.50 * 6.00/8 = 3.38");
   in.shear_type = torsion_shear::ShearType::frame;
-  Outcome<ResultSteps> frame = calculate_loads(in, Language::en);
+  Outcome<ResultSteps> frame = steps_of(calculate(in, Language::en));
   ASSERT_TRUE(frame.ok());
   TorsionTable f{frame.value(), texts().list(Language::en, "param_names")};
   EXPECT_EQ(f.value("Vu_middle"), "13.50");
@@ -77,7 +77,7 @@ TEST(TorsionShearBeamSide, ZeroSpacingAndRefusals) {
     Inputs in = example();
     c.change(in);
     for (Language language : {Language::fa, Language::en}) {
-      Outcome<ResultSteps> r = calculate_loads(in, language);
+      Outcome<ResultSteps> r = steps_of(calculate(in, language));
       ASSERT_FALSE(r.ok()) << c.name;
       EXPECT_EQ(r.message(), texts().text(language, c.key)) << c.name;
     }
@@ -98,7 +98,7 @@ TEST(TorsionShearBeamSide, PlotDataTakesTuDAtTheSupports) {
 
 TEST(TorsionShearBeamSide, TextsCarryTheSameKeysAndRowNames) {
   EXPECT_TRUE(texts().unmatched_keys().isEmpty());
-  EXPECT_EQ(texts().list(Language::fa, "param_names").size(), kRowCount);
-  EXPECT_EQ(texts().list(Language::en, "param_names").size(), kRowCount);
+  EXPECT_EQ(texts().list(Language::fa, "param_names").size(), row_count);
+  EXPECT_EQ(texts().list(Language::en, "param_names").size(), row_count);
   EXPECT_EQ(texts().text(Language::en, "L_label"), "L (Edge Slab Length m):");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Beam/04-Torsion/TorsionShear-SideBeam/TorsionShearBeam-Side/torsion_shear_beam_side_window_gui.h"
+#include "Beam/04-Torsion/torsion_plot_data.h"
 #include "Beam/04-Torsion/torsion_shear_example.h"
 #include "catalog/window_registry_gui.h"
 #include "support/frame_driver_gui.h"
@@ -43,9 +44,9 @@ TEST(TorsionShearBeamSideWindow, WorkedExampleInTheTable) {
   EXPECT_EQ(value_of(w, "Tu_final"), "5.55");
   EXPECT_EQ(value_of(w, "Al_min"), "485.73");
   EXPECT_EQ(cell(w, 30, 2), "1.81 < 3.10 : Torsion design is required.");
-  EXPECT_TRUE(w.plot_button()->isEnabled());
-  ASSERT_TRUE(w.plot_data().has_value());
-  EXPECT_DOUBLE_EQ(w.plot_data()->Tu_max, w.plot_data()->Tu_d);
+  EXPECT_TRUE(w.view_button("plot_button")->isEnabled());
+  ASSERT_TRUE(w.kept_payload<TorsionPlotData>().has_value());
+  EXPECT_DOUBLE_EQ(w.kept_payload<TorsionPlotData>()->Tu_max, w.kept_payload<TorsionPlotData>()->Tu_d);
 }
 
 TEST(TorsionShearBeamSideWindow, ZeroSpacingShowsItsOwnMessageInEachLanguage) {
@@ -65,7 +66,7 @@ TEST(TorsionShearBeamSideWindow, ZeroSpacingShowsItsOwnMessageInEachLanguage) {
     EXPECT_EQ(w.results_table()->rowCount(), 1);
     EXPECT_EQ(cell(w, 0, 3), w.text("error_zero_spacing"));
     EXPECT_FALSE(w.export_button()->isEnabled());
-    EXPECT_FALSE(w.reinforcement_button()->isEnabled());
+    EXPECT_FALSE(w.view_button("reinforcement_button")->isEnabled());
   }
 }
 
@@ -81,7 +82,7 @@ TEST(TorsionShearBeamSideWindow, ExportAndTorsionPlot) {
   ASSERT_EQ(book.sheets.at(0).rows.size(), 54u);
   EXPECT_EQ(book.sheets[0].rows[0][0].toString(), u("پارامتر"));
   EXPECT_EQ(book.sheets[0].rows[19][5].toString(), "9-8-6-2-1");  // Tcr's reference
-  QTest::mouseClick(w.plot_torsion_button(), Qt::LeftButton);
+  QTest::mouseClick(w.view_button("plot_torsion_button"), Qt::LeftButton);
   const auto windows = figure_windows();
   ASSERT_EQ(windows.size(), 1u);
   const auto lines = windows[0]->figure().axes.at(0).all<plot::Line>();

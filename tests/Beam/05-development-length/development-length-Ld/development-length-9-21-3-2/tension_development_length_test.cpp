@@ -85,7 +85,7 @@ TEST(TensionDevelopmentLength, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome<ResultSteps> out = development_length_steps(c.in, Language::en);
+    const Outcome<ResultSteps> out = calculate(c.in, Language::en);
     ASSERT_TRUE(out.ok()) << out.message().toStdString();
     const std::vector<ResultRow>& rows = out->rows;
     ASSERT_EQ(rows.size(), size_t(row_count));
@@ -110,7 +110,7 @@ TEST(TensionDevelopmentLength, MinimumMessageAndItemTextsFollowTheLanguage) {
   capped.psi_t_item = item(Language::fa, "psi_t_combo", 1);
   capped.psi_e_item = item(Language::fa, "psi_e_combo", 2);
   capped.psi_s_item = item(Language::fa, "psi_s_combo", 1);
-  const Outcome<ResultSteps> out = development_length_steps(capped, Language::fa);
+  const Outcome<ResultSteps> out = calculate(capped, Language::fa);
   ASSERT_TRUE(out.ok());
   EXPECT_EQ(out->rows[psi_s].calculation, QString::fromUtf8("میلگردها و سیمها با قطر <۲۰ mm: ۰.۸"));
   EXPECT_EQ(out->rows[psi_s].value, "0.80");
@@ -119,14 +119,14 @@ TEST(TensionDevelopmentLength, MinimumMessageAndItemTextsFollowTheLanguage) {
 
 TEST(TensionDevelopmentLength, FailuresAreReportedNotShown) {
   Inputs overflow = unit_factors(1e300, 1e300, 25, 100, 40);
-  Outcome<ResultSteps> out = development_length_steps(overflow, Language::en);
+  Outcome<ResultSteps> out = calculate(overflow, Language::en);
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.message(), "Calculation Error: math range error");
-  out = development_length_steps(overflow, Language::fa);
+  out = calculate(overflow, Language::fa);
   EXPECT_EQ(out.message(), QString::fromUtf8("خطا در محاسبات: math range error"));
   Inputs not_a_factor = unit_factors(420, 20, 25, 100, 40);
   not_a_factor.psi_g_item = "Steel: x";
-  out = development_length_steps(not_a_factor, Language::en);
+  out = calculate(not_a_factor, Language::en);
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.message(), "could not convert string to float: 'x'");
 }

@@ -93,9 +93,9 @@ TEST(TensionDevelopmentLengthWindow, KtrToggleShowsAndRequiresItsInputs) {
   EXPECT_TRUE(w.calculate_button()->isEnabled());
 
   // An option list reporting -1 while it is emptied hides them too.
-  w.toggle_ktr_inputs(1);
+  w.option("ktr_option")->setCurrentIndex(1);
   EXPECT_TRUE(ktr_inputs_shown(w));
-  w.toggle_ktr_inputs(-1);
+  w.option("ktr_option")->setCurrentIndex(-1);
   EXPECT_TRUE(ktr_inputs_hidden(w));
 }
 

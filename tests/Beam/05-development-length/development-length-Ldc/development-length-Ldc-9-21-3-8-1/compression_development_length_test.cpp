@@ -31,7 +31,7 @@ TEST(CompressionDevelopmentLength, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome<ResultSteps> out = compression_development_length_steps(c.in, Language::en);
+    const Outcome<ResultSteps> out = calculate(c.in, Language::en);
     ASSERT_TRUE(out.ok()) << out.message().toStdString();
     ASSERT_EQ(out->rows.size(), size_t(row_count));
     QStringList values;
@@ -44,7 +44,7 @@ TEST(CompressionDevelopmentLength, WorkedExamples) {
 }
 
 TEST(CompressionDevelopmentLength, RowTextsOfTheFirstExample) {
-  const Outcome<ResultSteps> out = compression_development_length_steps(bar(Language::fa, 420, 20, 25, 1), Language::fa);
+  const Outcome<ResultSteps> out = calculate(bar(Language::fa, 420, 20, 25, 1), Language::fa);
   ASSERT_TRUE(out.ok());
   const auto& rows = out->rows;
   EXPECT_EQ(rows[psi_r].calculation, QString::fromUtf8("سایر حالات: ۱.۰"));
@@ -52,13 +52,12 @@ TEST(CompressionDevelopmentLength, RowTextsOfTheFirstExample) {
   EXPECT_EQ(rows[Ldc1].calculation, "(1.00 * 0.24) * 420.00 * 20.00 / 5.00 = 403.20");
   EXPECT_EQ(rows[Ldc2].calculation, "0.043 * 1.00 * 420.00 * 20.00 = 361.20");
   EXPECT_EQ(rows[Ldc].unit, "mm");
-  const Outcome<ResultSteps> minimum =
-      compression_development_length_steps(bar(Language::fa, 300, 8, 30, 0), Language::fa);
+  const Outcome<ResultSteps> minimum = calculate(bar(Language::fa, 300, 8, 30, 0), Language::fa);
   EXPECT_EQ(minimum->rows[Ldc].extra.at(1), QString::fromUtf8("Ldc باید حداقل ۲۰۰ mm باشد."));
 }
 
 TEST(CompressionDevelopmentLength, OverflowIsAFailure) {
-  const Outcome<ResultSteps> out = compression_development_length_steps(bar(Language::en, 1e300, 1e300, 25, 1), Language::en);
+  const Outcome<ResultSteps> out = calculate(bar(Language::en, 1e300, 1e300, 25, 1), Language::en);
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.message(), "Calculation Error: math range error");
 }

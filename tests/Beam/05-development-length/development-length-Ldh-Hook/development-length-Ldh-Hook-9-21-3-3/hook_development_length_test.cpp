@@ -22,7 +22,6 @@ Inputs hooked(Language language, double fy, double db, double fc, Choice c = {})
   in.psi_r_item = item("psi_r_combo", c.psi_r);
   in.psi_o_item = item("psi_o_combo", c.psi_o);
   in.psi_c_index = c.psi_c;
-  in.psi_c_item = item("psi_c_combo", c.psi_c);
   in.bar_type = c.bar;
   in.hook_type = c.hook;
   return in;
@@ -57,7 +56,7 @@ TEST(HookDevelopmentLength, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Outcome<ResultSteps> out = hook_development_length_steps(c.in, Language::en);
+    const Outcome<ResultSteps> out = calculate(c.in, Language::en);
     ASSERT_TRUE(out.ok()) << out.message().toStdString();
     ASSERT_EQ(out->rows.size(), size_t(row_count));
     QStringList values, calculations;
@@ -70,7 +69,7 @@ TEST(HookDevelopmentLength, WorkedExamples) {
 }
 
 TEST(HookDevelopmentLength, TableTextsAndReferences) {
-  const Outcome<ResultSteps> out = hook_development_length_steps(hooked(Language::fa, 420, 20, 25), Language::fa);
+  const Outcome<ResultSteps> out = calculate(hooked(Language::fa, 420, 20, 25), Language::fa);
   ASSERT_TRUE(out.ok());
   const auto& rows = out->rows;
   EXPECT_EQ(rows[psi_e].calculation, QString::fromUtf8("میلگردهای با اندود اپوکسی یا دوگانه: ۱.۲"));
@@ -134,7 +133,7 @@ TEST(HookDevelopmentLength, BendAndExtensionTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "bar " << c.bar << " hook " << c.hook << " db " << c.db);
     const Outcome<ResultSteps> out =
-        hook_development_length_steps(hooked(Language::en, 420, c.db, 25, {0, 0, 0, 0, c.bar, c.hook}), Language::en);
+        calculate(hooked(Language::en, 420, c.db, 25, {0, 0, 0, 0, c.bar, c.hook}), Language::en);
     ASSERT_TRUE(out.ok());
     const ResultRow& bend = out->rows[min_bend_dia];
     const ResultRow& extension = out->rows[Lext];
@@ -152,12 +151,12 @@ TEST(HookDevelopmentLength, BendAndExtensionTables) {
 
 TEST(HookDevelopmentLength, PsiCGoesByTheItem) {
   // The first item computes fc/105 + 0.6 even above 42 MPa: the choice stands.
-  Outcome<ResultSteps> out = hook_development_length_steps(hooked(Language::en, 420, 20, 63), Language::en);
+  Outcome<ResultSteps> out = calculate(hooked(Language::en, 420, 20, 63), Language::en);
   EXPECT_EQ(out->rows[psi_c].value, "1.20");
   EXPECT_EQ(out->rows[psi_c].calculation, "63.00/105 + 0.6 = 1.20");
   // The second item is 1.0 in both languages.
   for (Language language : {Language::fa, Language::en}) {
-    out = hook_development_length_steps(hooked(language, 420, 20, 25, {0, 0, 0, 1}), language);
+    out = calculate(hooked(language, 420, 20, 25, {0, 0, 0, 1}), language);
     EXPECT_EQ(out->rows[psi_c].value, "1.00");
     EXPECT_EQ(out->rows[psi_c].calculation, texts().list(language, "psi_c_combo").at(1));
   }
@@ -165,10 +164,10 @@ TEST(HookDevelopmentLength, PsiCGoesByTheItem) {
 
 TEST(HookDevelopmentLength, OverflowOfTheRootPowerIsAFailure) {
   for (Language language : {Language::en, Language::fa}) {
-    const Outcome<ResultSteps> out = hook_development_length_steps(hooked(language, 420, 1e300, 25), language);
+    const Outcome<ResultSteps> out = calculate(hooked(language, 420, 1e300, 25), language);
     ASSERT_FALSE(out.ok());
     EXPECT_TRUE(out.message().endsWith("math range error")) << out.message().toStdString();
   }
-  EXPECT_EQ(hook_development_length_steps(hooked(Language::en, 1e300, 1e100, 25), Language::en).message(),
+  EXPECT_EQ(calculate(hooked(Language::en, 1e300, 1e100, 25), Language::en).message(),
             "Calculation Error: math range error");
 }

@@ -1,0 +1,173 @@
+#include "frame/calculator_frame_gui.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "frame/frame_texts.h"
+#include "frame/results_table_gui.h"
+
+namespace corvalen {
+
+namespace {
+template <class W>
+W* widget_of(const std::map<QString, W*>& widgets, const QString& key) {
+  auto it = widgets.find(key);
+  return it == widgets.end() ? nullptr : it->second;
+}
+}  // namespace
+
+CalculatorFrame::CalculatorFrame(CalculationRoad road, QWidget* parent) : QMainWindow(parent), road_(std::move(road)) {}
+
+CalculatorFrame::~CalculatorFrame() = default;
+
+QLineEdit* CalculatorFrame::entry(const QString& key) const { return widget_of(entries_, key); }
+QLabel* CalculatorFrame::label(const QString& key) const { return widget_of(labels_, key); }
+QComboBox* CalculatorFrame::option(const QString& key) const { return widget_of(options_, key); }
+QPushButton* CalculatorFrame::view_button(const QString& key) const { return widget_of(view_buttons_, key); }
+
+bool CalculatorFrame::input_visible(const QString& key) const { return road_.shown(key, raw_inputs()); }
+
+FrameInputs CalculatorFrame::raw_inputs() const {
+  FrameInputs raw;
+  raw.language = language_;
+  for (const auto& [key, edit] : entries_) raw.set_field(key, edit->text());
+  for (const auto& [key, combo] : options_) raw.set_option(key, combo->currentIndex(), combo->currentText());
+  return raw;
+}
+
+void CalculatorFrame::add_entry(const QString& key, QLabel* label, QLineEdit* edit) {
+  entries_[key] = edit;
+  labels_[key] = label;
+  label->setBuddy(edit);
+  connect(edit, &QLineEdit::textChanged, this, &CalculatorFrame::update_calculate_button);
+}
+
+void CalculatorFrame::add_option(const QString& key, QLabel* label, QComboBox* combo) {
+  options_[key] = combo;
+  labels_[key] = label;
+  label->setBuddy(combo);
+  connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+    if (refilling_options) return;
+    apply_visibility();
+    update_calculate_button();
+  });
+}
+
+void CalculatorFrame::set_buttons(QPushButton* calculate, QPushButton* export_button) {
+  calculate_button_ = calculate;
+  export_button_ = export_button;
+  connect(calculate_button_, &QPushButton::clicked, this, &CalculatorFrame::calculate_button_pushed);
+  if (export_button_) connect(export_button_, &QPushButton::clicked, this, &CalculatorFrame::export_to_excel);
+}
+
+void CalculatorFrame::add_view_button(const QString& key, QPushButton* button) {
+  view_buttons_[key] = button;
+  button->setEnabled(false);
+  connect(button, &QPushButton::clicked, this, [this, key] { open_view(key); });
+}
+
+void CalculatorFrame::forget_inputs() {
+  entries_.clear();
+  labels_.clear();
+  options_.clear();
+  view_buttons_.clear();
+}
+
+void CalculatorFrame::apply_visibility() {
+  const FrameInputs raw = raw_inputs();
+  for (const InputSpec& input : road_.inputs()) {
+    const bool shown = input_shown(input, raw);
+    QWidget* editor = input.is_field() ? static_cast<QWidget*>(entry(input.key)) : option(input.key);
+    for (QWidget* w : {static_cast<QWidget*>(label(input.key)), editor}) {
+      if (!w) continue;
+      w->setVisible(shown);
+      w->setEnabled(shown);
+    }
+  }
+}
+
+void CalculatorFrame::update_calculate_button() {
+  if (!calculate_button_) return;
+  const GateState gate = road_.gate(raw_inputs());
+  if (gates_calculate()) calculate_button_->setEnabled(gate.calculate);
+  // An ungated frame has nothing to say about texts that are not numbers.
+  const bool results = road_.has_kept() && (gate.numbers || !gates_calculate());
+  if (export_button_) export_button_->setEnabled(results);
+  for (const auto& [key, button] : view_buttons_) button->setEnabled(results && road_.view_available(key));
+}
+
+void CalculatorFrame::calculate_button_pushed() {
+  pressed_ = true;
+  run(false);
+}
+
+void CalculatorFrame::run(bool recalculating) {
+  const Outcome<ResultSteps> outcome = road_.calculate(raw_inputs(), language_);
+  if (!outcome.ok()) {
+    show_failure(outcome.failure(), recalculating);
+  } else {
+    for (const QString& warning : outcome->warnings) message(MessageKind::warning, frame_key::warning_title, warning);
+    for (const QString& information : outcome->informations)
+      message(MessageKind::information, frame_key::information_title, information);
+    if (outcome->stopped)
+      results_table_->setRowCount(0);
+    else
+      show_rows(results_table_, road_.results_table_data()->data);
+  }
+  update_calculate_button();
+}
+
+void CalculatorFrame::show_failure(const Failure& failure, bool recalculating) {
+  if (road_.rules().failure_box != FailureBox::none || recalculating)
+    message(MessageKind::critical, frame_key::error_title, road_.failure_text(failure, language_));
+  switch (road_.rules().failure_display) {
+    case FailureDisplay::error_row:
+      show_error_row(results_table_, text(frame_key::error_row), failure.message);
+      break;
+    case FailureDisplay::empty_table:
+      results_table_->setRowCount(0);
+      break;
+    case FailureDisplay::keep_table:
+    case FailureDisplay::keep_previous:
+      break;
+  }
+}
+
+void CalculatorFrame::finish_language_switch() {
+  if (road_.has_kept()) {
+    if (road_.rules().language_switch == LanguageSwitch::recalculate)
+      recalculate();
+    else
+      set_parameter_cells(results_table_, road_.parameter_texts(language_));
+  }
+  update_calculate_button();
+}
+
+void CalculatorFrame::message(MessageKind kind, const QString& title_key, const QString& body) {
+  dialogs().message(this, kind, text(title_key), body);
+}
+
+void CalculatorFrame::open_view(const QString& key) {
+  ViewContext context;
+  context.owner = this;
+  context.language = language_;
+  context.inputs = raw_inputs();
+  context.road = &road_;
+  road_.open_view(key, context);
+}
+
+void CalculatorFrame::export_to_excel() {
+  if (!road_.has_kept()) return;
+  const QString path =
+      dialogs().save_file_name(this, road_.export_title(language_), QString(), text(frame_key::save_filter));
+  if (path.isEmpty()) return;
+  const Outcome<WorkbookWritten> written = write_workbook(path, road_.sheets(language_));
+  if (!written.ok())
+    message(MessageKind::critical, frame_key::error_title,
+            fill_placeholder(text(frame_key::save_failed), written.message()));
+}
+
+}  // namespace corvalen
