@@ -225,6 +225,9 @@ class VtkSceneView final : public QVTKOpenGLNativeWidget, public Scene3DView, pu
   explicit VtkSceneView(QWidget* parent) : QVTKOpenGLNativeWidget(parent), labels_(renderer_) {
     // Thousands of small boxes: a thread pool only spins on such tiny pieces of work.
     vtkSMPTools::SetBackend("Sequential");
+    // Without a graphics card every sample is drawn in software: eight per pixel, VTK's default,
+    // cost more than all the boxes together, for edges that read as well without.
+    window_->SetMultiSamples(0);
     setRenderWindow(window_);
     window_->AddRenderer(renderer_);
     renderer_->SetBackground(0.32, 0.34, 0.43);
