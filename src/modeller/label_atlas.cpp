@@ -1,100 +1,117 @@
 #include "modeller/label_atlas.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace corvalen::modeller {
 
 namespace {
 
-constexpr int kPadding = 2;                   // pixels of plate around the text
-const QColor kPlate(255, 255, 255, 153);      // white at 60 %, so the text reads over any box
-
-struct Picture {
-  LabelText label;
-  QSize size;
-  LabelSprite sprite;
-};
+constexpr int kPadding = 2;               // pixels of plate around the text
+constexpr int kFirstPageHeight = 64;      // pages grow by doubling from here
+constexpr std::size_t kSpareFactor = 4;   // pictures kept per picture asked for before starting afresh
+constexpr std::size_t kSpareMinimum = 256;
+const QColor kPlate(255, 255, 255, 153);  // white at 60 %, so the text reads over any box
 
 QString key_of(const LabelText& label) { return label.text + QChar(0) + QString::number(label.color.rgba(), 16); }
 
+// A page at least `height` tall (in doublings, up to the page size), keeping what it holds.
+void grow(QImage& page, int height, int page_size) {
+  if (page.height() >= height) return;
+  int grown = std::max(page.height(), kFirstPageHeight);
+  while (grown < height) grown *= 2;
+  QImage taller(page_size, std::min(grown, page_size), QImage::Format_RGBA8888_Premultiplied);
+  taller.fill(Qt::transparent);
+  for (int y = 0; y < page.height(); ++y)
+    std::copy_n(page.constScanLine(y), page.bytesPerLine(), taller.scanLine(y));
+  page = std::move(taller);
+}
+
 }  // namespace
 
-LabelAtlas build_label_atlas(const std::vector<LabelText>& labels, int font_pixel_size, double pixel_ratio,
-                             int page_size) {
-  LabelAtlas atlas;
-  atlas.sprites.resize(labels.size());
-  QFont font = QGuiApplication::font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_pixel_size * std::max(pixel_ratio, 0.1)))));
-  const QFontMetrics metrics(font);
-  page_size = std::max(page_size, 16);
+LabelAtlas::LabelAtlas(int font_pixel_size, double pixel_ratio, int page_size)
+    : font_(QGuiApplication::font()), page_size_(std::max(page_size, 16)) {
+  font_.setPixelSize(std::max(1, static_cast<int>(std::lround(font_pixel_size * std::max(pixel_ratio, 0.1)))));
+}
 
-  // One picture per distinct text and colour, measured.
-  std::vector<Picture> pictures;
-  std::vector<int> picture_of(labels.size(), -1);
-  QHash<QString, int> known;
+bool LabelAtlas::page_changed(int page) const {
+  return page >= 0 && static_cast<std::size_t>(page) < changed_.size() && changed_[static_cast<std::size_t>(page)];
+}
+
+void LabelAtlas::clear() {
+  pages_.clear();
+  shelves_.clear();
+  changed_.clear();
+  known_.clear();
+}
+
+std::vector<LabelSprite> LabelAtlas::place(const std::vector<LabelText>& labels) {
+  if (static_cast<std::size_t>(known_.size()) > kSpareFactor * labels.size() + kSpareMinimum) clear();
+  std::fill(changed_.begin(), changed_.end(), false);
+  std::vector<LabelSprite> sprites(labels.size());
+  std::vector<std::pair<LabelSprite, const LabelText*>> new_pictures;
   for (std::size_t k = 0; k < labels.size(); ++k) {
     if (labels[k].text.isEmpty()) continue;
     const QString key = key_of(labels[k]);
-    auto found = known.constFind(key);
-    if (found == known.constEnd()) {
-      const QSize text = metrics.size(0, labels[k].text);
-      const QSize size = (text + QSize(2 * kPadding, 2 * kPadding)).boundedTo(QSize(page_size, page_size));
-      found = known.insert(key, static_cast<int>(pictures.size()));
-      pictures.push_back({labels[k], size, {}});
+    auto found = known_.constFind(key);
+    if (found == known_.constEnd()) {
+      found = known_.insert(key, draw(labels[k]));
+      new_pictures.emplace_back(*found, &labels[k]);
     }
-    picture_of[k] = *found;
+    sprites[k] = *found;
   }
-
-  // Packed in rows, a new page when a page is full; each page as tall as its rows.
-  int total_width = 0;
-  for (const Picture& p : pictures) total_width += p.size.width();
-  const int width = std::clamp(total_width, 1, page_size);
-  std::vector<int> heights;
-  int x = 0, y = 0, row = 0;
-  for (Picture& p : pictures) {
-    if (x + p.size.width() > width) {
-      x = 0;
-      y += row;
-      row = 0;
+  // Each page painted once, with every picture new on it.
+  for (std::size_t p = 0; p < pages_.size(); ++p) {
+    if (!changed_[p]) continue;
+    QPainter painter(&pages_[p]);
+    painter.setFont(font_);
+    for (const auto& [sprite, label] : new_pictures) {
+      if (static_cast<std::size_t>(sprite.page) != p) continue;
+      painter.fillRect(sprite.source, kPlate);
+      painter.setPen(label->color);
+      painter.drawText(sprite.source, Qt::AlignCenter, label->text);
     }
-    if (heights.empty() || y + p.size.height() > page_size) {
-      if (!heights.empty()) heights.back() = y + row;
-      heights.push_back(0);
-      x = y = row = 0;
+  }
+  return sprites;
+}
+
+// A place for one more picture: on the last page's shelf, on a new shelf, or on a new page.
+LabelSprite LabelAtlas::draw(const LabelText& label) {
+  const QSize size = (QFontMetrics(font_).size(0, label.text) + QSize(2 * kPadding, 2 * kPadding))
+                         .boundedTo(QSize(page_size_, page_size_));
+  if (!shelves_.empty()) {
+    Shelf& shelf = shelves_.back();
+    if (shelf.x + size.width() > page_size_) {
+      shelf.x = 0;
+      shelf.y += shelf.row;
+      shelf.row = 0;
     }
-    p.sprite = {static_cast<int>(heights.size()) - 1, QRect(QPoint(x, y), p.size)};
-    x += p.size.width();
-    row = std::max(row, p.size.height());
   }
-  if (!heights.empty()) heights.back() = y + row;
+  if (shelves_.empty() || shelves_.back().y + size.height() > page_size_) {
+    shelves_.emplace_back();
+    pages_.emplace_back();
+    changed_.push_back(true);
+  }
+  const int page = static_cast<int>(pages_.size()) - 1;
+  Shelf& shelf = shelves_.back();
+  const LabelSprite sprite{page, QRect(QPoint(shelf.x, shelf.y), size)};
+  shelf.x += size.width();
+  shelf.row = std::max(shelf.row, size.height());
+  grow(pages_.back(), shelf.y + shelf.row, page_size_);
+  changed_.back() = true;
+  return sprite;
+}
 
-  for (int h : heights) {
-    atlas.pages.emplace_back(width, std::max(h, 1), QImage::Format_RGBA8888_Premultiplied);
-    atlas.pages.back().fill(Qt::transparent);
-  }
-  std::vector<std::unique_ptr<QPainter>> painters;
-  for (QImage& page : atlas.pages) {
-    painters.push_back(std::make_unique<QPainter>(&page));
-    painters.back()->setFont(font);
-  }
-  for (const Picture& p : pictures) {
-    QPainter& painter = *painters[static_cast<std::size_t>(p.sprite.page)];
-    painter.fillRect(p.sprite.source, kPlate);
-    painter.setPen(p.label.color);
-    painter.drawText(p.sprite.source, Qt::AlignCenter, p.label.text);
-  }
-  painters.clear();
-
-  for (std::size_t k = 0; k < labels.size(); ++k)
-    if (picture_of[k] >= 0) atlas.sprites[k] = pictures[static_cast<std::size_t>(picture_of[k])].sprite;
-  return atlas;
+LabelAtlasPages build_label_atlas(const std::vector<LabelText>& labels, int font_pixel_size, double pixel_ratio,
+                                  int page_size) {
+  LabelAtlas atlas(font_pixel_size, pixel_ratio, page_size);
+  LabelAtlasPages result;
+  result.sprites = atlas.place(labels);
+  result.pages = atlas.pages();
+  return result;
 }
 
 }  // namespace corvalen::modeller

@@ -124,23 +124,27 @@ class LabelLayer {
   }
   ~LabelLayer() { renderer_->RemoveObserver(follow_); }
 
-  void clear() {
-    for (Page& page : pages_) renderer_->RemoveActor2D(page.actor);
-    pages_.clear();
-    texts_.clear();
-  }
-
+  // Pictures come from the atlas, which keeps what it drew from one scene to the next; only a
+  // page that gained pictures is uploaded again.
   void show(const std::vector<Point3>& anchors, const std::vector<LabelText>& labels, int font_size, double ratio) {
-    clear();
-    for (const LabelText& label : labels) texts_ << label.text;
-    const LabelAtlas atlas = build_label_atlas(labels, font_size, ratio);
-    pages_.resize(atlas.pages.size());
-    for (std::size_t k = 0; k < labels.size(); ++k) {
-      const LabelSprite& sprite = atlas.sprites[k];
-      if (sprite.source.isEmpty()) continue;
-      pages_[static_cast<std::size_t>(sprite.page)].labels.push_back({anchors[k], sprite.source});
+    if (!atlas_ || font_size != font_size_ || ratio != ratio_) {
+      atlas_ = std::make_unique<LabelAtlas>(font_size, ratio);
+      font_size_ = font_size;
+      ratio_ = ratio;
     }
-    for (std::size_t p = 0; p < pages_.size(); ++p) build_page(pages_[p], atlas.pages[p]);
+    texts_.clear();
+    for (const LabelText& label : labels) texts_ << label.text;
+    const std::vector<LabelSprite> sprites = atlas_->place(labels);
+    const std::vector<QImage>& images = atlas_->pages();
+    for (std::size_t p = images.size(); p < pages_.size(); ++p) renderer_->RemoveActor2D(pages_[p].actor);
+    pages_.resize(images.size());
+    for (Page& page : pages_) page.labels.clear();
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      const LabelSprite& sprite = sprites[k];
+      if (!sprite.source.isEmpty()) pages_[static_cast<std::size_t>(sprite.page)].labels.push_back({anchors[k], sprite.source});
+    }
+    for (std::size_t p = 0; p < pages_.size(); ++p)
+      build_page(pages_[p], images[p], atlas_->page_changed(static_cast<int>(p)));
   }
 
   const QStringList& texts() const { return texts_; }
@@ -154,10 +158,11 @@ class LabelLayer {
     std::vector<Placed> labels;
     vtkSmartPointer<vtkPoints> corners;
     vtkSmartPointer<vtkPolyData> quads;
+    vtkSmartPointer<vtkPolyDataMapper2D> mapper;
     vtkSmartPointer<vtkTexturedActor2D> actor;
   };
 
-  void build_page(Page& page, const QImage& image) {
+  void build_page(Page& page, const QImage& image, bool changed) {
     const vtkIdType n = static_cast<vtkIdType>(page.labels.size());
     page.corners = vtkSmartPointer<vtkPoints>::New();
     page.corners->SetNumberOfPoints(4 * n);
@@ -180,13 +185,16 @@ class LabelLayer {
     page.quads->SetPoints(page.corners);
     page.quads->SetPolys(cells);
     page.quads->GetPointData()->SetTCoords(uv);
-    vtkNew<vtkPolyDataMapper2D> mapper;
-    mapper->SetInputData(page.quads);
-    page.actor = vtkSmartPointer<vtkTexturedActor2D>::New();
-    page.actor->SetMapper(mapper);
-    page.actor->SetTexture(texture_of(image));
-    page.actor->PickableOff();
-    renderer_->AddActor2D(page.actor);
+    if (!page.actor) {
+      page.mapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
+      page.actor = vtkSmartPointer<vtkTexturedActor2D>::New();
+      page.actor->SetMapper(page.mapper);
+      page.actor->PickableOff();
+      renderer_->AddActor2D(page.actor);
+      changed = true;
+    }
+    page.mapper->SetInputData(page.quads);
+    if (changed) page.actor->SetTexture(texture_of(image));
     place_page(page, nullptr);
   }
 
@@ -216,6 +224,9 @@ class LabelLayer {
 
   vtkRenderer* renderer_;
   vtkNew<vtkCallbackCommand> follow_;
+  std::unique_ptr<LabelAtlas> atlas_;
+  int font_size_ = 0;
+  double ratio_ = 0;
   std::vector<Page> pages_;
   QStringList texts_;
 };
