@@ -96,15 +96,34 @@ void BM_Scene3DDescription(benchmark::State& state) {
 bool has_display() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 // Every label of the 3D scene (slabs, columns, beams, capitals, grid lines and loads).
-void BM_LabelAtlas(benchmark::State& state) {
-  ModelState model = frame_model(static_cast<int>(state.range(0)));
+std::vector<LabelText> scene_labels(const ModelState& model) {
   const Scene3D scene = build_scene3d(model);
   std::vector<LabelText> labels;
   for (const SceneLabels& set : scene.labels)
     for (const QString& text : set.texts) labels.push_back({text, Qt::black});
   for (const SceneText& text : scene.texts) labels.push_back({text.text, text.color});
+  return labels;
+}
+
+// The labels drawn into a fresh atlas.
+void BM_LabelAtlas(benchmark::State& state) {
+  const ModelState model = frame_model(static_cast<int>(state.range(0)));
+  const std::vector<LabelText> labels = scene_labels(model);
   for (auto _ : state) benchmark::DoNotOptimize(build_label_atlas(labels, 12));
   state.counters["labels"] = static_cast<double>(labels.size());
+  state.SetComplexityN(record_count(model));
+}
+
+// The labels before and after a deletion relabels the beams, placed in turn into one atlas.
+void BM_LabelAtlasAfterADeletion(benchmark::State& state) {
+  ModelState model = frame_model(static_cast<int>(state.range(0)));
+  const std::vector<LabelText> before = scene_labels(model);
+  model.records.remove_beam(0);
+  const std::vector<LabelText> after = scene_labels(model);
+  LabelAtlas atlas;
+  atlas.place(before);
+  bool flip = false;
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.place((flip = !flip) ? after : before));
   state.SetComplexityN(record_count(model));
 }
 
@@ -289,6 +308,7 @@ BENCHMARK(BM_PlanSceneDescription)->MODELLER_GRIDS;
 BENCHMARK(BM_PlanSceneDrawing)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDescription)->MODELLER_GRIDS;
 BENCHMARK(BM_LabelAtlas)->MODELLER_GRIDS;
+BENCHMARK(BM_LabelAtlasAfterADeletion)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawing)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawingBoxesOnly)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawingWithSurfaceLoads)->MODELLER_GRIDS;
