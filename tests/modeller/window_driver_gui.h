@@ -10,10 +10,10 @@
 #include <functional>
 #include <vector>
 
-#include "base/modal_gui.h"
 #include "modeller/plan_view_gui.h"
 #include "modeller/scene_view_gui.h"
 #include "modeller/slab_visualizer_gui.h"
+#include "support/modal_answer_gui.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
 
@@ -88,23 +88,6 @@ inline QStringList message_lines(const corvalen::testing::RecordingDialogs& dial
   return lines;
 }
 
-// Answers modal dialogs with a test's own function instead of exec().
-class ModalAnswer {
- public:
-  explicit ModalAnswer(std::function<int(QDialog&)> answer) {
-    current() = std::move(answer);
-    set_modal_runner([](QDialog& d) { return current()(d); });
-  }
-  ~ModalAnswer() {
-    set_modal_runner(nullptr);
-    current() = nullptr;
-  }
-
- private:
-  static std::function<int(QDialog&)>& current() {
-    static std::function<int(QDialog&)> answer;
-    return answer;
-  }
-};
+using corvalen::testing::ModalAnswer;
 
 }  // namespace corvalen::modeller::testing
