@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "base/number_text.h"
 #include "base/result_rows.h"
 #include "frame/calculator.h"
+#include "frame/results_table_gui.h"
 #include "frame/standard_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -143,7 +145,7 @@ TEST(StandardFrame, RowCountFollowsTheResultAndInformationsAreShown) {
   RatioWindow w;
   EXPECT_EQ(w.results_table()->rowCount(), 3);
   EXPECT_EQ(w.results_table()->columnCount(), 5);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   retype(w.entry("x"), "8");
   retype(w.entry("y"), "2");
   w.calculate_button()->click();
@@ -248,7 +250,7 @@ TEST(StandardFrame, WithoutExportAndInTheTwoPanelLayout) {
   EXPECT_EQ(w.export_button(), nullptr);
   EXPECT_EQ(w.guide_image(), nullptr);
   EXPECT_EQ(w.results_table()->columnCount(), 7);
-  EXPECT_EQ(w.results_table()->columnWidth(6), 200);
+  EXPECT_EQ(preferred_column_widths(w.results_table()).at(6), 200);
   EXPECT_EQ(w.geometry().size(), QSize(1600, 800));
   EXPECT_EQ(w.findChildren<QScrollArea*>().size(), 2);
   retype(w.entry("x"), "8");

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/results_table_gui.h"
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_window_gui.h"
 #include "base/data_folder.h"
 #include "base/texts_literals.h"
@@ -47,7 +48,7 @@ TEST(MomentSimpleWindow, FreshWindow) {
   EXPECT_EQ(w.windowTitle(), u("محاسبه Mn مطابق ACI و مقررات ملی"));
   EXPECT_EQ(w.option("member_type")->currentText(), u("دورپیچ"));
   EXPECT_EQ(w.option("as_min_check")->currentText(), u("اعمال As_min"));
-  EXPECT_EQ(w.results_table()->width(), 850);
+  EXPECT_EQ(preferred_width(w.results_table()), 850);
 }
 
 TEST(MomentSimpleWindow, GateRefusesWhatIsNotAPositiveNumber) {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/results_table_gui.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station_window_gui.h"
 #include "Beam/03-Shear-Beam/shear_check_example.h"
 #include "support/frame_driver_gui.h"
@@ -44,7 +45,7 @@ TEST(ShearBeamStationWindow, FreshWindowAndLayout) {
   EXPECT_EQ(w.geometry().size(), QSize(1600, 800));
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("محاسبه برش تیر بتنی"));
   EXPECT_EQ(w.results_table()->rowCount(), 17);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   EXPECT_EQ(w.results_table()->horizontalHeaderItem(5)->text(), QString::fromUtf8("ارجاع/نکته"));
   EXPECT_EQ(w.option("method")->currentText(), QString::fromUtf8("از بار یکنواخت"));
   EXPECT_EQ(w.option("B_c_include")->currentText(), QString::fromUtf8("بله"));
