@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStylePainter>
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace corvalen {
@@ -34,14 +35,32 @@ class GridColumnFitter : public QObject {
 
  private:
   void fit() {
-    const int columns = static_cast<int>(preferred_.size());
-    const int wanted = std::accumulate(preferred_.begin(), preferred_.end(), 0);
+    const size_t columns = preferred_.size();
     const QMargins margins = grid_->contentsMargins();
     const int spacing = std::max(0, grid_->horizontalSpacing());
-    const int room = room_->width() - margins.left() - margins.right() - spacing * std::max(0, columns - 1);
-    const double scale = room > 0 && wanted > room ? static_cast<double>(room) / wanted : 1.0;
-    for (int c = 0; c < columns; ++c)
-      grid_->setColumnMinimumWidth(c, static_cast<int>(preferred_[static_cast<size_t>(c)] * scale));
+    // A few pixels are kept aside for the layout's own rounding.
+    constexpr int slack = 4;
+    const int room = room_->width() - margins.left() - margins.right() -
+                     spacing * std::max(0, static_cast<int>(columns) - 1) - slack;
+    // What each column's own controls need at the least (a label's longest word, an editor).
+    std::vector<int> least(columns, 0);
+    for (int i = 0; i < grid_->count(); ++i) {
+      QLayoutItem* item = grid_->itemAt(i);
+      int row = 0, column = 0, row_span = 0, column_span = 0;
+      grid_->getItemPosition(i, &row, &column, &row_span, &column_span);
+      if (item->isEmpty() || column_span != 1 || column < 0 || static_cast<size_t>(column) >= columns) continue;
+      least[static_cast<size_t>(column)] = std::max(least[static_cast<size_t>(column)], item->minimumSize().width());
+    }
+    int wanted = 0, least_sum = 0;
+    for (size_t c = 0; c < columns; ++c) {
+      least[c] = std::min(least[c], preferred_[c]);
+      wanted += preferred_[c];
+      least_sum += least[c];
+    }
+    // Between its controls' least width and its preferred one every column gives up the same share.
+    const double share = room >= wanted ? 1.0 : room <= least_sum ? 0.0 : static_cast<double>(room - least_sum) / (wanted - least_sum);
+    for (size_t c = 0; c < columns; ++c)
+      grid_->setColumnMinimumWidth(static_cast<int>(c), least[c] + static_cast<int>((preferred_[c] - least[c]) * share));
   }
 
   QGridLayout* grid_;
@@ -68,6 +87,17 @@ PanelScroll::PanelScroll(QWidget* panel, int preferred_width, int minimum_width,
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
   setWidget(panel);
+  // Right to left, a panel that narrows back to the viewport's width can stay where its wider
+  // self was scrolled to; placing it again keeps its edge on the viewport's.
+  connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { scrollContentsBy(0, 0); });
+  panel->installEventFilter(this);
+}
+
+bool PanelScroll::eventFilter(QObject* watched, QEvent* event) {
+  // The panel's content changed its needs (a language's longer labels): the window's layout
+  // hears of it, so the panel can take the room it now asks for.
+  if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+  return QScrollArea::eventFilter(watched, event);
 }
 
 QSize PanelScroll::sizeHint() const {
@@ -78,7 +108,39 @@ QSize PanelScroll::sizeHint() const {
   return QSize(width, content.height() + frame);
 }
 
-QSize PanelScroll::minimumSizeHint() const { return QSize(minimum_width_, kShortestPanel); }
+namespace {
+
+// The narrowest a panel's content can be: its widest row of controls at their own minimum widths
+// (a long button, a label's longest word beside its editor). A grid's column minimums are left
+// out: they follow the panel's width (fit_grid_columns), and counting them would let a panel
+// that widens ask to widen again.
+int least_content_width(const QWidget* panel) {
+  const auto* grid = qobject_cast<const QGridLayout*>(panel->layout());
+  if (!grid) return panel->minimumSizeHint().width();
+  std::map<int, int> rows;
+  for (int i = 0; i < grid->count(); ++i) {
+    QLayoutItem* item = grid->itemAt(i);
+    if (item->isEmpty()) continue;
+    int row = 0, column = 0, row_span = 0, column_span = 0;
+    grid->getItemPosition(i, &row, &column, &row_span, &column_span);
+    auto [at, first] = rows.emplace(row, 0);
+    at->second += item->minimumSize().width() + (first ? 0 : std::max(0, grid->horizontalSpacing()));
+  }
+  int widest = 0;
+  for (const auto& [row, width] : rows) widest = std::max(widest, width);
+  const QMargins m = grid->contentsMargins();
+  return widest + m.left() + m.right();
+}
+
+}  // namespace
+
+QSize PanelScroll::minimumSizeHint() const {
+  // At least as wide as its content can become, while that is not more than its preferred
+  // width: a panel scrolls sideways only when the screen leaves no room.
+  const int frame = 2 * frameWidth();
+  const int content = widget() ? least_content_width(widget()) + frame + verticalScrollBar()->sizeHint().width() : 0;
+  return QSize(std::max(minimum_width_, std::min(content, preferred_width_)), kShortestPanel);
+}
 
 GuidePicture::GuidePicture(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("guide_image"));

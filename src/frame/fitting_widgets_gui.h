@@ -20,6 +20,7 @@ class PanelScroll : public QScrollArea {
   PanelScroll(QWidget* panel, int preferred_width, int minimum_width, QWidget* parent = nullptr);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int preferred_width_;

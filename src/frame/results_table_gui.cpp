@@ -174,6 +174,7 @@ class ColumnFitter : public QObject {
   ColumnFitter(QTableWidget* table, std::vector<int> preferred) : QObject(table), table_(table), preferred_(std::move(preferred)) {
     setObjectName(QString::fromLatin1(kFitterName));
     table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
     connect(table->verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { fit(); });
     connect(table->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
       if (o == Qt::Horizontal) measure();
@@ -197,8 +198,8 @@ class ColumnFitter : public QObject {
   }
   // What the table adds around its columns: frame, row numbers, the vertical bar's room.
   int chrome() const {
-    return 2 * table_->frameWidth() +
-           (table_->verticalHeader()->isHidden() ? 0 : table_->verticalHeader()->sizeHint().width()) +
+    const QHeaderView* rows = table_->verticalHeader();
+    return 2 * table_->frameWidth() + (rows->isHidden() ? 0 : std::max(rows->width(), rows->sizeHint().width())) +
            table_->verticalScrollBar()->sizeHint().width();
   }
 
@@ -217,8 +218,10 @@ class ColumnFitter : public QObject {
       for (int r = 0; r < table_->rowCount(); ++r)
         if (const QTableWidgetItem* item = table_->item(r, c))
           widest = std::max(widest, unbreakable_width(item->text(), cells));
-      // A hair more than the word: laid out in fractions of a pixel, it must not fold.
-      floors_[static_cast<size_t>(c)] = widest + margins + 2;
+      // A hair more than the word: laid out in fractions of a pixel, it must not fold. A word
+      // far longer than its column (a long formula written without spaces) folds instead.
+      const int preferred = preferred_[static_cast<size_t>(c)];
+      floors_[static_cast<size_t>(c)] = std::min(widest + margins + 2, std::max(preferred + preferred / 2, 120));
     }
     const std::vector<int> widths = wanted();
     const int wanted_width = chrome() + std::accumulate(widths.begin(), widths.end(), 0);
@@ -227,11 +230,12 @@ class ColumnFitter : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == table_->viewport()) {
+      if (event->type() == QEvent::Resize) fit();
+      return false;
+    }
     if (watched != table_) return false;
     switch (event->type()) {
-      case QEvent::Resize:
-        fit();
-        break;
       case QEvent::Show:  // a style sheet met when the window is polished gives cells their padding
       case QEvent::StyleChange:
       case QEvent::FontChange:
@@ -247,20 +251,30 @@ class ColumnFitter : public QObject {
     const int n = columns();
     if (n == 0) return;
     const std::vector<int> full = wanted();
-    const int room = table_->width() - chrome();
+    // The viewport's width with the vertical bar's room always kept aside: columns that depended
+    // on the bar would wrap, grow the rows and call the bar back.
+    const QScrollBar* bar = table_->verticalScrollBar();
+    const int room = table_->viewport()->width() - (bar->isVisible() ? 0 : bar->sizeHint().width());
     std::vector<int> widths = full;
     const int full_sum = std::accumulate(full.begin(), full.end(), 0);
     if (room > 0 && full_sum > room) {
       std::vector<int> least(full.size());
       for (size_t c = 0; c < full.size(); ++c) least[c] = std::min(full[c], std::max(kNarrowestColumn, floor(c)));
       const int least_sum = std::accumulate(least.begin(), least.end(), 0);
-      // Between its word and its preferred width each column gives up the same share; a table
-      // too narrow even for the words keeps them, and scrolls.
-      const double share = least_sum >= room ? 0.0 : static_cast<double>(room - least_sum) / (full_sum - least_sum);
+      // Between its word and its preferred width each column gives up the same share; in a table
+      // too narrow even for the words every column shrinks alike and long words fold.
       int used = 0;
-      for (size_t c = 0; c < full.size(); ++c) {
-        widths[c] = least[c] + static_cast<int>((full[c] - least[c]) * share);
-        used += widths[c];
+      if (least_sum >= room) {
+        for (size_t c = 0; c < full.size(); ++c) {
+          widths[c] = std::max(kNarrowestColumn, least[c] * room / std::max(1, least_sum));
+          used += widths[c];
+        }
+      } else {
+        const double share = static_cast<double>(room - least_sum) / (full_sum - least_sum);
+        for (size_t c = 0; c < full.size(); ++c) {
+          widths[c] = least[c] + static_cast<int>((full[c] - least[c]) * share);
+          used += widths[c];
+        }
       }
       if (used < room) *std::max_element(widths.begin(), widths.end()) += room - used;
     }

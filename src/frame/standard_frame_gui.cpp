@@ -195,25 +195,28 @@ void StandardFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
     next_row = row + 1;
     last_row = std::max(last_row, row);
   }
-  const int column = layout_.look.button_column == 0 ? 0 : 1;
-  const Qt::Alignment alignment = column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+  // A button keeps to the side of its column and spans the grid's columns: in a narrow panel a
+  // long text reaches over the empty label column rather than widening the editor column.
+  const Qt::Alignment alignment = layout_.look.button_column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+  const int columns = 1 + span;
+  auto place = [&](QPushButton* button, int at) { grid->addWidget(button, at, 0, 1, columns, alignment); };
   int row = last_row + 1;
   auto* calculate = new QPushButton(panel);
   calculate->setObjectName(QStringLiteral("calculate_button"));
   calculate->setEnabled(false);
-  grid->addWidget(calculate, row++, column, alignment);
+  place(calculate, row++);
   for (const ViewSpec& view : road().views()) {
     auto* button = new QPushButton(panel);
     button->setObjectName(view.key);
     add_view_button(view.key, button);
-    grid->addWidget(button, row++, column, alignment);
+    place(button, row++);
   }
   QPushButton* export_button = nullptr;
   if (layout_.has_export) {
     export_button = new QPushButton(panel);
     export_button->setObjectName(QStringLiteral("export_button"));
     export_button->setEnabled(false);
-    grid->addWidget(export_button, row++, column, alignment);
+    place(export_button, row++);
   }
   set_buttons(calculate, export_button);
   const int rows = std::max(row, layout_.min_input_rows);
