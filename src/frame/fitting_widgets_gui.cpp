@@ -81,8 +81,11 @@ QSize FieldLabel::sizeHint() const {
   return QSize(one_line, heightForWidth(one_line));
 }
 
-PanelScroll::PanelScroll(QWidget* panel, int preferred_width, int minimum_width, QWidget* parent)
-    : QScrollArea(parent), preferred_width_(preferred_width), minimum_width_(std::min(minimum_width, preferred_width)) {
+PanelScroll::PanelScroll(QWidget* panel, int preferred_width, int minimum_width, PanelWidth width, QWidget* parent)
+    : QScrollArea(parent),
+      preferred_width_(preferred_width),
+      minimum_width_(std::min(minimum_width, preferred_width)),
+      width_(width) {
   setObjectName(QStringLiteral("frameScroll"));
   setWidgetResizable(true);
   setFrameShape(QFrame::NoFrame);
@@ -104,7 +107,9 @@ QSize PanelScroll::sizeHint() const {
   const QSize content = widget() ? widget()->sizeHint() : QSize();
   // Room for the vertical bar is kept, so a bar never pushes the content into a sideways one.
   const int frame = 2 * frameWidth();
-  const int width = std::max(preferred_width_, content.width() + frame + verticalScrollBar()->sizeHint().width());
+  const int width = width_ == PanelWidth::given
+                        ? preferred_width_
+                        : std::max(preferred_width_, content.width() + frame + verticalScrollBar()->sizeHint().width());
   return QSize(width, content.height() + frame);
 }
 

@@ -12,12 +12,16 @@ class QGridLayout;
 // on a small one, every text still whole or reachable.
 namespace corvalen {
 
-// A panel that scrolls inside the window: its preferred width (a Part's panel width, or its
-// content's if wider) while the window has room, down to `minimum_width` when it has not.
+// A panel that scrolls inside the window: its preferred width while the window has room, down to
+// `minimum_width` when it has not. A panel of inputs prefers its given width (its labels wrap
+// in it); a panel of results or a picture prefers its content's width where that is wider.
+enum class PanelWidth { given, content };
+
 class PanelScroll : public QScrollArea {
   Q_OBJECT
  public:
-  PanelScroll(QWidget* panel, int preferred_width, int minimum_width, QWidget* parent = nullptr);
+  PanelScroll(QWidget* panel, int preferred_width, int minimum_width, PanelWidth width = PanelWidth::content,
+              QWidget* parent = nullptr);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,6 +29,7 @@ class PanelScroll : public QScrollArea {
  private:
   int preferred_width_;
   int minimum_width_;
+  PanelWidth width_;
 };
 
 // A field's label: on one line while its panel has room for it, wrapping (and growing its row)

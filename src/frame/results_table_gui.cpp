@@ -219,9 +219,11 @@ class ColumnFitter : public QObject {
         if (const QTableWidgetItem* item = table_->item(r, c))
           widest = std::max(widest, unbreakable_width(item->text(), cells));
       // A hair more than the word: laid out in fractions of a pixel, it must not fold. A word
-      // far longer than its column (a long formula written without spaces) folds instead.
+      // far longer than its column folds instead: a formula written without spaces beyond the
+      // formula column's width, any other beyond half as much again.
       const int preferred = preferred_[static_cast<size_t>(c)];
-      floors_[static_cast<size_t>(c)] = std::min(widest + margins + 2, std::max(preferred + preferred / 2, 120));
+      const int longest = is_formula(c) ? preferred : std::max(preferred + preferred / 2, 120);
+      floors_[static_cast<size_t>(c)] = std::min(widest + margins + 2, longest);
     }
     const std::vector<int> widths = wanted();
     const int wanted_width = chrome() + std::accumulate(widths.begin(), widths.end(), 0);
@@ -262,11 +264,12 @@ class ColumnFitter : public QObject {
       for (size_t c = 0; c < full.size(); ++c) least[c] = std::min(full[c], std::max(kNarrowestColumn, floor(c)));
       const int least_sum = std::accumulate(least.begin(), least.end(), 0);
       // Between its word and its preferred width each column gives up the same share; in a table
-      // too narrow even for the words every column shrinks alike and long words fold.
+      // too narrow even for the words every column narrows alike and long words fold: no column
+      // is ever out of view.
       int used = 0;
       if (least_sum >= room) {
         for (size_t c = 0; c < full.size(); ++c) {
-          widths[c] = std::max(kNarrowestColumn, least[c] * room / std::max(1, least_sum));
+          widths[c] = std::max(kNarrowestColumn, static_cast<int>(static_cast<long long>(least[c]) * room / least_sum));
           used += widths[c];
         }
       } else {
@@ -284,6 +287,9 @@ class ColumnFitter : public QObject {
   }
 
  private:
+  bool is_formula(size_t c) const {
+    return std::find(formula_columns.begin(), formula_columns.end(), static_cast<int>(c)) != formula_columns.end();
+  }
   int columns() const { return std::min<int>(table_->columnCount(), static_cast<int>(preferred_.size())); }
   int floor(size_t c) const { return c < floors_.size() ? floors_[c] : 0; }
 

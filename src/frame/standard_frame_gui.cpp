@@ -143,11 +143,12 @@ void StandardFrame::build() {
   };
   // The inputs always scroll inside their panel, which gives way on a small screen; the grid's
   // label and editor columns keep their widths while the panel is wide enough for them.
-  auto* input_scroll = new PanelScroll(input_panel, min_width(0, two_panel ? 900 : 450), kNarrowestInputs, tab);
+  auto* input_scroll = new PanelScroll(input_panel, min_width(0, two_panel ? 900 : 450), kNarrowestInputs,
+                                      PanelWidth::given, tab);
   fit_grid_columns(input_grid, input_scroll->viewport(), input_columns);
   if (two_panel) {
     tab_grid->addWidget(input_scroll, 0, 0);
-    tab_grid->addWidget(new PanelScroll(results_panel, min_width(1, 450), kNarrowestResults, tab), 0, 1);
+    tab_grid->addWidget(new PanelScroll(results_panel, min_width(1, 450), kNarrowestResults, PanelWidth::content, tab), 0, 1);
   } else {
     QWidget* picture_panel = make_panel(tab);
     auto* picture_layout = new QVBoxLayout(picture_panel);
@@ -159,8 +160,9 @@ void StandardFrame::build() {
     picture_layout->addStretch();
     const bool scroll = look.scrolling_panels;
     tab_grid->addWidget(input_scroll, 0, 0);
-    tab_grid->addWidget(new PanelScroll(picture_panel, min_width(1, kPictureWidth), kNarrowestPicture, tab), 0, 1);
-    tab_grid->addWidget(scroll ? new PanelScroll(results_panel, min_width(2, 450), kNarrowestResults, tab)
+    tab_grid->addWidget(new PanelScroll(picture_panel, min_width(1, kPictureWidth), kNarrowestPicture,
+                                          PanelWidth::content, tab), 0, 1);
+    tab_grid->addWidget(scroll ? new PanelScroll(results_panel, min_width(2, 450), kNarrowestResults, PanelWidth::content, tab)
                                : results_panel,
                         0, 2);
   }
