@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <memory>
 #include <optional>
 
 namespace corvalen {
@@ -64,6 +65,48 @@ CellMargins cell_margins(const QStyleOptionViewItem& option, const QWidget* widg
   return {std::max(0, size.width() - metrics.horizontalAdvance(probe.text)), std::max(0, size.height() - metrics.height())};
 }
 
+// Cells' texts laid out at their columns' widths, remembered: a table measures its rows and
+// paints the same texts at the same widths again and again (each resize, each repaint).
+class TextLayouts {
+ public:
+  struct Laid {
+    std::shared_ptr<QTextLayout> layout;
+    int height = 0;
+  };
+
+  const Laid& get(const QString& text, const QFont& font, int width, Qt::LayoutDirection direction, Qt::Alignment side) {
+    if (font != font_) {
+      laid_.clear();
+      font_ = font;
+    }
+    const Key key{text, width, static_cast<int>(direction) * 256 + static_cast<int>(side & Qt::AlignHorizontal_Mask)};
+    auto found = laid_.find(key);
+    if (found != laid_.end()) return *found;
+    if (laid_.size() > 4096) laid_.clear();
+    Laid laid;
+    laid.layout = std::make_shared<QTextLayout>(text, font);
+    laid.height = static_cast<int>(std::ceil(lay_out(*laid.layout, width, direction, side)));
+    return *laid_.insert(key, laid);
+  }
+
+ private:
+  struct Key {
+    QString text;
+    int width;
+    int look;
+    bool operator==(const Key& o) const { return width == o.width && look == o.look && text == o.text; }
+  };
+  friend uint qHash(const Key& k, uint seed) { return qHash(k.text, seed) ^ (static_cast<uint>(k.width) * 31u + static_cast<uint>(k.look)); }
+
+  QFont font_;
+  QHash<Key, Laid> laid_;
+};
+
+// Every cell keeps to the side the table reads from; its text runs in its own direction.
+Qt::Alignment side_of(Qt::LayoutDirection table) {
+  return Qt::AlignAbsolute | (table == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+}
+
 Qt::LayoutDirection direction_of(const QModelIndex& index) {
   const QVariant stored = index.data(kTextDirectionRole);
   return stored.isValid() ? static_cast<Qt::LayoutDirection>(stored.toInt()) : Qt::LeftToRight;
@@ -87,17 +130,15 @@ class ReadableCellDelegate : public QStyledItemDelegate {
     opt.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     if (text.isEmpty()) return;
-    QTextLayout layout(text, opt.font);
-    // Every cell keeps to the side the table reads from; its text runs in its own direction.
-    const Qt::Alignment side = Qt::AlignAbsolute | (opt.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    const qreal height = lay_out(layout, text_rect.width(), direction_of(index), side);
-    const qreal top = text_rect.top() + std::max<qreal>(0, (text_rect.height() - height) / 2);
+    const TextLayouts::Laid& laid =
+        layouts.get(text, opt.font, std::max(1, text_rect.width()), direction_of(index), side_of(opt.direction));
+    const qreal top = text_rect.top() + std::max<qreal>(0, (text_rect.height() - laid.height) / 2);
     const bool selected = opt.state & QStyle::State_Selected;
     const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     painter->save();
     painter->setClipRect(text_rect);
     painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    layout.draw(painter, QPointF(text_rect.left(), top));
+    laid.layout->draw(painter, QPointF(text_rect.left(), top));
     painter->restore();
   }
 
@@ -110,22 +151,11 @@ class ReadableCellDelegate : public QStyledItemDelegate {
     if (width <= 1) return QStyledItemDelegate::sizeHint(option, index);
     const CellMargins margins = margins_for(opt);
     const int text_width = std::max(1, width - margins.across);
-    return QSize(width, margins.down + std::max(text_height(opt, index, text_width), opt.fontMetrics.height()));
+    const int text = opt.text.isEmpty() ? 0 : layouts.get(opt.text, opt.font, text_width, direction_of(index), side_of(opt.direction)).height;
+    return QSize(width, margins.down + std::max(text, opt.fontMetrics.height()));
   }
 
  private:
-  int text_height(const QStyleOptionViewItem& opt, const QModelIndex& index, int width) const {
-    if (opt.text.isEmpty()) return 0;
-    const QPair<QString, int> key(opt.text, width);
-    auto found = heights_.constFind(key);
-    if (found != heights_.constEnd()) return *found;
-    QTextLayout layout(opt.text, opt.font);
-    const int height = static_cast<int>(std::ceil(lay_out(layout, width, direction_of(index), Qt::AlignLeft)));
-    if (heights_.size() > 4096) heights_.clear();
-    heights_.insert(key, height);
-    return height;
-  }
-
   // The margins are the same for every cell of a table, while its style stays (a style sheet
   // applied when the window is polished brings its own).
   CellMargins margins_for(const QStyleOptionViewItem& opt) const {
@@ -139,16 +169,18 @@ class ReadableCellDelegate : public QStyledItemDelegate {
 
   mutable std::optional<CellMargins> margins_;
   mutable const QStyle* margins_style_ = nullptr;
-  mutable QHash<QPair<QString, int>, int> heights_;
+
+ public:
+  mutable TextLayouts layouts;  // the fitter measures rows with the same layouts the cells paint
 };
 
 // The room a table keeps around a cell's text, across.
-int cell_margins_across(const QTableWidget* table) {
+CellMargins table_cell_margins(const QTableWidget* table) {
   QStyleOptionViewItem probe;
   probe.initFrom(table);
   probe.font = table->font();
   probe.widget = table;
-  return cell_margins(probe, table).across;
+  return cell_margins(probe, table);
 }
 
 // The widest piece of a text that no line break may split (taken as its longest word).
@@ -167,8 +199,7 @@ int unbreakable_width(const QString& text, const QFontMetrics& metrics) {
 
 // Keeps a readable table's columns in view: their preferred widths while the table has room for
 // them, narrower in proportion when it has not, but never narrower than their longest word (a
-// number, a unit, a header) while the table can give that; the table asks for the room its
-// preferred widths and words need.
+// number, a unit, a header) while the table can give that.
 class ColumnFitter : public QObject {
  public:
   ColumnFitter(QTableWidget* table, std::vector<int> preferred) : QObject(table), table_(table), preferred_(std::move(preferred)) {
@@ -196,13 +227,6 @@ class ColumnFitter : public QObject {
     for (size_t c = 0; c < out.size(); ++c) out[c] = std::max(out[c], floor(c));
     return out;
   }
-  // What the table adds around its columns: frame, row numbers, the vertical bar's room.
-  int chrome() const {
-    const QHeaderView* rows = table_->verticalHeader();
-    return 2 * table_->frameWidth() + (rows->isHidden() ? 0 : std::max(rows->width(), rows->sizeHint().width())) +
-           table_->verticalScrollBar()->sizeHint().width();
-  }
-
   // Measures the longest word of every column (its header's and its cells') and fits again.
   void measure() {
     const int n = columns();
@@ -211,7 +235,8 @@ class ColumnFitter : public QObject {
     QFont bold = table_->horizontalHeader()->font();
     bold.setBold(true);
     const QFontMetrics headers(bold);
-    const int margins = cell_margins_across(table_);
+    margins_ = table_cell_margins(table_);
+    const int margins = margins_.across;
     for (int c = 0; c < n; ++c) {
       int widest = 0;
       if (const QTableWidgetItem* h = table_->horizontalHeaderItem(c)) widest = unbreakable_width(h->text(), headers);
@@ -225,9 +250,6 @@ class ColumnFitter : public QObject {
       const int longest = is_formula(c) ? preferred : std::max(preferred + preferred / 2, 120);
       floors_[static_cast<size_t>(c)] = std::min(widest + margins + 2, longest);
     }
-    const std::vector<int> widths = wanted();
-    const int wanted_width = chrome() + std::accumulate(widths.begin(), widths.end(), 0);
-    if (auto* results = qobject_cast<ResultsTable*>(table_)) results->set_wanted_width(wanted_width);
     fit();
   }
 
@@ -284,6 +306,31 @@ class ColumnFitter : public QObject {
     QHeaderView* header = table_->horizontalHeader();
     for (int c = 0; c < n; ++c)
       if (header->sectionSize(c) != widths[static_cast<size_t>(c)]) header->resizeSection(c, widths[static_cast<size_t>(c)]);
+    grow_rows();
+  }
+
+  // Every row as tall as its tallest cell at its column's width.
+  void grow_rows() {
+    QHeaderView* rows = table_->verticalHeader();
+    const QFont font = table_->font();
+    const int line = QFontMetrics(font).height();
+    const int columns_count = table_->columnCount();
+    auto* delegate = dynamic_cast<ReadableCellDelegate*>(table_->itemDelegate());
+    if (!delegate) return;
+    TextLayouts& layouts = delegate->layouts;
+    const Qt::Alignment side = side_of(table_->layoutDirection());
+    for (int r = 0; r < table_->rowCount(); ++r) {
+      int tallest = line;
+      for (int c = 0; c < columns_count; ++c) {
+        const QTableWidgetItem* item = table_->item(r, c);
+        if (!item || item->text().isEmpty()) continue;
+        const int width = std::max(1, table_->columnWidth(c) - 1 - margins_.across);  // less the grid line
+        const auto direction = static_cast<Qt::LayoutDirection>(item->data(kTextDirectionRole).toInt());
+        tallest = std::max(tallest, layouts.get(item->text(), font, width, direction, side).height);
+      }
+      const int height = tallest + margins_.down;
+      if (rows->sectionSize(r) != height) rows->resizeSection(r, height);
+    }
   }
 
  private:
@@ -296,6 +343,7 @@ class ColumnFitter : public QObject {
   QTableWidget* table_;
   std::vector<int> preferred_;
   std::vector<int> floors_;
+  CellMargins margins_;
 };
 
 ColumnFitter* fitter_of(const QTableWidget* table) {
@@ -315,22 +363,15 @@ ResultsTable::ResultsTable(QWidget* parent) : QTableWidget(parent) {}
 
 void ResultsTable::set_preferred_width(int width) {
   preferred_width_ = std::max(0, width);
+  // Never wider than preferred: a calculation fills the table without moving the window's panels.
+  setMaximumWidth(preferred_width_ > 0 ? preferred_width_ : QWIDGETSIZE_MAX);
   if (preferred_width_ > 0) resize(preferred_width_, height());
-  set_wanted_width(wanted_width_);
-}
-
-void ResultsTable::set_wanted_width(int width) {
-  wanted_width_ = width;
-  const int widest = preferred_width_ > 0 ? std::max(preferred_width_, wanted_width_) : QWIDGETSIZE_MAX;
-  if (maximumWidth() != widest) {
-    setMaximumWidth(widest);
-    updateGeometry();
-  }
+  updateGeometry();
 }
 
 QSize ResultsTable::sizeHint() const {
   const QSize hint = QTableWidget::sizeHint();
-  return preferred_width_ > 0 ? QSize(std::max(preferred_width_, wanted_width_), hint.height()) : hint;
+  return preferred_width_ > 0 ? QSize(preferred_width_, hint.height()) : hint;
 }
 
 QSize ResultsTable::minimumSizeHint() const {
@@ -349,7 +390,7 @@ void make_readable(QTableWidget* table) {
   if (fitter_of(table)) return;
   table->setWordWrap(true);
   table->setItemDelegate(new ReadableCellDelegate(table));
-  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Rows are grown by the fitter, which measures each text once per width.
   std::vector<int> preferred;
   QHeaderView* header = table->horizontalHeader();
   if (header->sectionResizeMode(0) != QHeaderView::Stretch && !header->stretchLastSection())

@@ -14,7 +14,7 @@ namespace corvalen {
 inline constexpr int kTextDirectionRole = Qt::UserRole + 40;
 
 // A results table with a preferred width: the width its layout gives it while the window has
-// room, shrinking (down to its minimum) when the screen is smaller.
+// room (and at most), shrinking (down to its minimum) when the screen is smaller.
 class ResultsTable : public QTableWidget {
   Q_OBJECT
  public:
@@ -22,15 +22,11 @@ class ResultsTable : public QTableWidget {
   // The table's width where there is room for it; 0 lets the layout decide.
   void set_preferred_width(int width);
   int preferred_width() const { return preferred_width_; }
-  // The width its columns want with their words whole (kept by make_readable): the table takes
-  // it where it is more than the preferred width and the window has room.
-  void set_wanted_width(int width);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  private:
   int preferred_width_ = 0;
-  int wanted_width_ = 0;
 };
 
 // A results table's preferred width (a table of another kind: its width).
