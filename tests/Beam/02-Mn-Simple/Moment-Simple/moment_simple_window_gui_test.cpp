@@ -167,10 +167,10 @@ TEST(MomentSimpleWindow, FailureLeavesTheErrorRow) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, u("خطا"));
-  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   ASSERT_EQ(w.results_table()->rowCount(), 1);
   EXPECT_EQ(cell(w, 0, 0), u("خطا"));
-  EXPECT_EQ(cell(w, 0, 3), "math range error");
+  EXPECT_EQ(cell(w, 0, 3), u("خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   for (int c : {1, 2, 4, 5}) EXPECT_EQ(cell(w, 0, c), "") << c;
   EXPECT_FALSE(w.results_table_data().has_value());
   EXPECT_FALSE(w.export_button()->isEnabled());

@@ -149,10 +149,10 @@ TEST(ShearBeamStationWindow, FailureLeavesTheErrorRow) {
   retype(w.entry("d"), "1e308");
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   ASSERT_EQ(w.results_table()->rowCount(), 1);
   EXPECT_EQ(cell(w, 0, 0), QString::fromUtf8("خطا"));
-  EXPECT_EQ(cell(w, 0, 3), "math range error");
+  EXPECT_EQ(cell(w, 0, 3), QString::fromUtf8("خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   EXPECT_FALSE(w.results_table_data().has_value());
   EXPECT_FALSE(w.export_button()->isEnabled());
 }

@@ -150,7 +150,7 @@ TEST(StirrupDesignWindow, FailureClearsTableAndPlots) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, QString::fromUtf8("خطا"));
-  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: stirrup spacing S = 0.64 mm rounds down to 0 mm"));
+  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: فاصله خاموت S = 0.64 mm به 0 mm گرد می‌شود"));
   // No row of the earlier design stays on screen once it no longer matches the inputs.
   EXPECT_EQ(w.results_table()->rowCount(), 0);
   EXPECT_FALSE(w.results_table_data().has_value());
