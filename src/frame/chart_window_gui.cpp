@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "frame/screen_fit_gui.h"
 #include "plot/figure_canvas_gui.h"
 #include "plot/navigation_toolbar_gui.h"
 
@@ -13,7 +14,7 @@ ChartWindow::ChartWindow(QWidget* owner, Language language, const QString& title
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose, true);
   setWindowTitle(language == Language::en ? title_en : title_fa);
-  setGeometry(geometry);
+  set_fitted_geometry(this, geometry);
   size_.axes.clear();
   content_ = new QVBoxLayout(this);
   canvas_ = new plot::FigureCanvas(size_, this);

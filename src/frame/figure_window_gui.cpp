@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "frame/screen_fit_gui.h"
 #include "plot/figure_canvas_gui.h"
 #include "plot/navigation_toolbar_gui.h"
 
@@ -30,7 +31,7 @@ FigureWindow::FigureWindow(std::optional<QSizeF> size_inches) : QWidget(nullptr)
 
 void FigureWindow::show_figure() {
   canvas_->set_figure(figure_);
-  resize(canvas_->sizeHint() + QSize(0, toolbar_->sizeHint().height()));
+  resize_fitted(this, canvas_->sizeHint() + QSize(0, toolbar_->sizeHint().height()));
   show();
   raise();
   activateWindow();
