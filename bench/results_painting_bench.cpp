@@ -22,7 +22,7 @@ void type_example(MomentSimple::MnCalcGUI& w) {
 // A window shown at the room of a screen, laid out and painted once, as the user sees it before
 // the first press.
 std::unique_ptr<MomentSimple::MnCalcGUI> shown_window(const QSize& screen) {
-  set_screen_room(content_room(QRect(QPoint(0, 0), screen)));
+  set_screen_stand_in(QRect(QPoint(0, 0), screen));
   auto w = std::make_unique<MomentSimple::MnCalcGUI>();
   w->setGeometry(screen_room());
   type_example(*w);
@@ -52,7 +52,7 @@ static void BM_MomentSimpleFirstCalculatePainted(benchmark::State& state) {
     w.reset();
     state.ResumeTiming();
   }
-  set_screen_room(QRect());
+  set_screen_stand_in(QRect());
 }
 BENCHMARK(BM_MomentSimpleFirstCalculatePainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -63,6 +63,6 @@ static void BM_MomentSimpleCalculatePainted(benchmark::State& state) {
   auto w = shown_window(screen);
   press_and_paint(*w);
   for (auto _ : state) press_and_paint(*w);
-  set_screen_room(QRect());
+  set_screen_stand_in(QRect());
 }
 BENCHMARK(BM_MomentSimpleCalculatePainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@ namespace corvalen {
 
 ChartWindow::ChartWindow(QWidget* owner, Language language, const QString& title_fa,
                          const QString& title_en, QRect geometry, plot::Figure size)
-    : QDialog(owner), language_(language), size_(std::move(size)) {
+    : QDialog(owner), language_(language), requested_(geometry), size_(std::move(size)) {
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose, true);
   setWindowTitle(language == Language::en ? title_en : title_fa);
@@ -26,5 +26,13 @@ ChartWindow::ChartWindow(QWidget* owner, Language language, const QString& title
 plot::Figure ChartWindow::blank_figure() const { return size_; }
 
 void ChartWindow::draw(plot::Figure figure) { canvas_->set_figure(std::move(figure)); }
+
+ChartWindow* ChartWindow::open(QWidget* owner, Language language, const QString& title_fa, const QString& title_en,
+                               QRect geometry, plot::Figure figure) {
+  auto* window = new ChartWindow(owner, language, title_fa, title_en, geometry, figure);
+  window->draw(std::move(figure));
+  window->show();
+  return window;
+}
 
 }  // namespace corvalen

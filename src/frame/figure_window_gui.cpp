@@ -12,9 +12,10 @@ namespace {
 int next_figure_number = 1;
 }
 
-FigureWindow::FigureWindow(std::optional<QSizeF> size_inches) : QWidget(nullptr) {
+FigureWindow::FigureWindow(std::optional<QSizeF> size_inches)
+    : QWidget(nullptr), number_(next_figure_number++) {
   setAttribute(Qt::WA_DeleteOnClose, true);
-  setWindowTitle(QStringLiteral("Figure %1").arg(next_figure_number++));
+  setWindowTitle(QStringLiteral("Figure %1").arg(number_));
   if (size_inches) {
     figure_.width_inches = size_inches->width();
     figure_.height_inches = size_inches->height();
@@ -31,6 +32,8 @@ FigureWindow::FigureWindow(std::optional<QSizeF> size_inches) : QWidget(nullptr)
 
 void FigureWindow::show_figure() {
   canvas_->set_figure(figure_);
+  const QString title = plot::figure_title(figure_);
+  setWindowTitle(title.isEmpty() ? QStringLiteral("Figure %1").arg(number_) : title);
   resize_fitted(this, canvas_->sizeHint() + QSize(0, toolbar_->sizeHint().height()));
   show();
   raise();

@@ -13,8 +13,9 @@ class NavigationToolbar;
 }  // namespace plot
 
 // A stand-alone figure window: no owner, so it outlives the calculator that opened it and keeps
-// the program running while it is open; the facility's canvas with its navigation bar and a
-// running "Figure N" title, nothing of the program's own. Each plot press makes a new one.
+// the program running while it is open; the facility's canvas with its navigation bar, titled
+// by its figure's title (a running "Figure N" when the figure has none), nothing of the
+// program's own. Each plot press makes a new one.
 class FigureWindow : public QWidget {
   Q_OBJECT
  public:
@@ -33,6 +34,7 @@ class FigureWindow : public QWidget {
   static FigureWindow* open(plot::Figure figure);
 
  private:
+  int number_;
   plot::Figure figure_;
   plot::FigureCanvas* canvas_;
   plot::NavigationToolbar* toolbar_;

@@ -390,12 +390,9 @@ void make_readable(QTableWidget* table) {
   if (fitter_of(table)) return;
   table->setWordWrap(true);
   table->setItemDelegate(new ReadableCellDelegate(table));
-  // Rows are grown by the fitter, which measures each text once per width.
-  std::vector<int> preferred;
-  QHeaderView* header = table->horizontalHeader();
-  if (header->sectionResizeMode(0) != QHeaderView::Stretch && !header->stretchLastSection())
-    for (int c = 0; c < table->columnCount(); ++c) preferred.push_back(header->sectionSize(c));
-  (new ColumnFitter(table, std::move(preferred)))->measure();
+  // Rows are grown by the fitter, which measures each text once per width; it fits the columns
+  // once it is given their preferred widths (a frame that sizes its columns itself gives none).
+  (new ColumnFitter(table, {}))->measure();
 }
 
 void set_preferred_column_widths(QTableWidget* table, std::vector<int> widths) {

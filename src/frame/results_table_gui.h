@@ -33,12 +33,12 @@ class ResultsTable : public QTableWidget {
 int preferred_width(const QTableWidget* table);
 
 // Makes a results table read whole: every cell wraps (at a word, or inside a word longer than its
-// column) and every row grows to its tallest cell; the columns keep the widths they have now while
-// the table has room for them and shrink together when it has not, so no column is out of view
-// (a table whose header stretches its columns keeps that); formula and calculation columns read
-// left to right. Every frame's table goes through it once, when the frame registers it.
+// column) and every row grows to its tallest cell; formula and calculation columns read left to
+// right. Every frame's table goes through it once, when the frame registers it.
 void make_readable(QTableWidget* table);
-// The widths a readable table's columns take while it has room (replacing the ones it had).
+// The widths a readable table's columns take while it has room; narrower together when it has
+// not (never below their longest words while the table can give them), so no column is out of
+// view. A table whose frame sizes or stretches its columns itself is given none.
 void set_preferred_column_widths(QTableWidget* table, std::vector<int> widths);
 std::vector<int> preferred_column_widths(const QTableWidget* table);
 

@@ -24,7 +24,8 @@ namespace corvalen::plot {
 
 namespace {
 
-// Tick labels: plain numbers, powers of ten on a log axis, or mantissas of a common power.
+// Tick labels: plain numbers, powers of ten on a log axis, or mantissas of a common power,
+// always laid out left to right, so a negative tick reads "−100" in a right-to-left window too.
 class TickLabels : public QwtScaleDraw {
  public:
   TickLabels(bool log, int power) : log_(log), power_(power) {}
@@ -38,18 +39,33 @@ class TickLabels : public QwtScaleDraw {
     if (log_) {
       const double e = std::log10(value);
       if (std::fabs(e - std::round(e)) < 1e-9)
-        return QwtText(QStringLiteral("10<sup>%1</sup>").arg(static_cast<int>(std::round(e))),
+        return QwtText(rich_text(QStringLiteral("10<sup>%1</sup>").arg(static_cast<int>(std::round(e))),
+                                 TextFormat::rich),
                        QwtText::RichText);
-      return QwtText(QString::number(value, 'g', 6));
+      return plain_label(QString::number(value, 'g', 6));
     }
     double v = value / std::pow(10.0, power_);
     if (std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(value))) v = 0;
-    QString text = QString::number(v, 'g', 6);
-    if (text.startsWith('-')) text.replace(0, 1, QChar(0x2212));
-    return QwtText(text);
+    return plain_label(signed_text(v));
   }
 
  private:
+  // The number with a true minus sign, as the axes print it.
+  static QString signed_text(double v) {
+    QString text = QString::number(v, 'g', 6);
+    if (text.startsWith('-')) text.replace(0, 1, QChar(0x2212));
+    return text;
+  }
+  static QwtText plain_label(const QString& text) { return QwtText(text, QwtText::PlainText); }
+
+  // The scale draw drops a label's own render flags, so the direction is the painter's.
+  void drawLabel(QPainter* painter, double value) const override {
+    painter->save();
+    painter->setLayoutDirection(Qt::LeftToRight);
+    QwtScaleDraw::drawLabel(painter, value);
+    painter->restore();
+  }
+
   bool log_;
   int power_;
 };
@@ -89,11 +105,11 @@ QwtText styled(const QString& text, const TextStyle& style, double k) {
   return t;
 }
 
-// Draws the texts of an axes over the whole plot, so a text reaching past the axes box shows
-// in the margin around it as the facility draws it.
+// Draws the texts of an axes over the whole plot, so in the home view a text reaching past the
+// axes box shows in the margin around it as the facility draws it.
 class TextOverlay : public QWidget {
  public:
-  TextOverlay(AxesPlot* plot, double k) : QWidget(plot), plot_(plot), k_(k) {
+  explicit TextOverlay(AxesPlot* plot) : QWidget(plot), plot_(plot) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setAttribute(Qt::WA_NoSystemBackground, true);
     setLayoutDirection(Qt::LeftToRight);
@@ -102,25 +118,18 @@ class TextOverlay : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QWidget* canvas = plot_->canvas();
-    painter.translate(canvas->geometry().topLeft());
-    const QwtScaleMap xm = plot_->canvasMap(QwtPlot::xBottom);
-    const QwtScaleMap ym = plot_->canvasMap(QwtPlot::yLeft);
-    const QRectF box = canvas->contentsRect();
-    for (const Item& item : plot_->axes().items)
-      if (drawn_above_axes(item)) draw_item(&painter, item, xm, ym, box, k_, figure_font_family());
+    plot_->draw_texts(&painter);
   }
 
  private:
   AxesPlot* plot_;
-  double k_;
 };
 
 }  // namespace
 
 AxesPlot::AxesPlot(const Figure& figure, const Axes& axes, QWidget* parent)
     : QwtPlot(parent), axes_(axes), scale_(figure.point_scale()) {
+  measure_texts();
   setLayoutDirection(Qt::LeftToRight);
   setAutoReplot(false);
   setAutoFillBackground(true);
@@ -250,7 +259,7 @@ void AxesPlot::build_items(const Figure&) {
     made->setLegendIconSize(QSize(qRound(20 * scale_), qRound(7 * scale_)));
     made->attach(this);
   }
-  overlay_ = new TextOverlay(this, scale_);
+  overlay_ = new TextOverlay(this);
   overlay_->raise();
   if (!legend.empty()) {
     legend_ = new QwtPlotLegendItem();
@@ -274,6 +283,18 @@ void AxesPlot::set_wanted(const Ranges& ranges) {
   apply_ranges();
 }
 
+bool AxesPlot::navigated() const {
+  return wanted_.x_min != home_.x_min || wanted_.x_max != home_.x_max ||
+         wanted_.y_min != home_.y_min || wanted_.y_max != home_.y_max;
+}
+
+Ranges AxesPlot::view_of(const Ranges& s) const {
+  if (!widen_hidden_) return s;
+  // The inverse of widened_for_hidden_axes: the widened span is the wanted one over 0.775 / 0.77.
+  const double dx = s.x_max - s.x_min, dy = s.y_max - s.y_min;
+  return {s.x_min + 0.125 * dx, s.x_max - 0.1 * dx, s.y_min + 0.11 * dy, s.y_max - 0.12 * dy};
+}
+
 Ranges AxesPlot::shown() const {
   if (widen_hidden_) return wanted_;
   const QwtInterval x = axisInterval(QwtPlot::xBottom);
@@ -284,18 +305,57 @@ Ranges AxesPlot::shown() const {
 void AxesPlot::apply_ranges() {
   if (applying_) return;
   applying_ = true;
-  // Texts that reach past the figure's edge get room from the margins, pass by pass: the room
-  // moves them only by their share of it, and the ticks follow the box's new length.
+  // The box is laid out for the home view. Texts that reach past the figure's edge get room from
+  // the margins, pass by pass: the room moves them only by their share of it, and the ticks follow
+  // the box's new length. A zoom or a pan then shows its own ranges in that box, so the box keeps
+  // its size and texts out of the view ask for no room.
+  const bool away = navigated();
+  const Ranges laid_out = away ? home_ : wanted_;
   text_room_ = text_floor_;
+  // The box is measured with the tick labels of the ranges it is laid out for: set them first,
+  // whatever was on show before.
+  set_scales(lay_out_box(laid_out));
+  updateAxes();
+  updateLayout();
   for (int pass = 0;; ++pass) {
-    set_scales(lay_out_box());
+    set_scales(lay_out_box(laid_out));
+    updateAxes();
+    updateLayout();
+    place_legend();
+    place_annotations();
     if (pass >= kTextFitPasses || !grow_text_room()) break;
   }
-  place_legend();
+  if (away) show_in_home_box(wanted_);
   updateAxes();
   replot();
   overlay_->update();
   applying_ = false;
+}
+
+void AxesPlot::show_in_home_box(const Ranges& view) {
+  const QRect home_box = canvas()->geometry();
+  Ranges r = view;
+  if (axes_.equal_aspect) {
+    const QRect box = canvas()->contentsRect();
+    r = equal_aspect_ranges(r, box.width(), box.height());
+  }
+  if (widen_hidden_) r = widened_for_hidden_axes(r);
+  set_scales(r);
+  updateAxes();
+  updateLayout();
+  // Tick labels of another width must not move the box: the margins give the difference back.
+  const QRect now = canvas()->geometry();
+  QMargins m = contentsMargins();
+  m.setLeft(std::max(0, m.left() - (now.left() - home_box.left())));
+  m.setTop(std::max(0, m.top() - (now.top() - home_box.top())));
+  m.setRight(std::max(0, m.right() - (home_box.right() - now.right())));
+  m.setBottom(std::max(0, m.bottom() - (home_box.bottom() - now.bottom())));
+  if (m != contentsMargins()) {
+    set_margins(m);
+    updateLayout();
+  }
+  place_legend();
+  place_annotations();
 }
 
 QMargins AxesPlot::outer_margins() {
@@ -307,8 +367,8 @@ QMargins AxesPlot::outer_margins() {
   return m;
 }
 
-Ranges AxesPlot::lay_out_box() {
-  Ranges r = wanted_;
+Ranges AxesPlot::lay_out_box(const Ranges& view) {
+  Ranges r = view;
   if (axes_.equal_aspect && axes_.aspect_fit == AspectFit::box && !widen_hidden_) {
     fit_box_to(r);
   } else {
@@ -319,12 +379,14 @@ Ranges AxesPlot::lay_out_box() {
       r = equal_aspect_ranges(r, box.width(), box.height());
     }
   }
-  if (widen_hidden_) {
-    // The facility's default box: 12.5 % left, 10 % right, 11 % bottom, 12 % top of the figure.
-    const double dx = (r.x_max - r.x_min) / 0.775, dy = (r.y_max - r.y_min) / 0.77;
-    r = {r.x_min - 0.125 * dx, r.x_max + 0.1 * dx, r.y_min - 0.11 * dy, r.y_max + 0.12 * dy};
-  }
+  if (widen_hidden_) r = widened_for_hidden_axes(r);
   return r;
+}
+
+Ranges AxesPlot::widened_for_hidden_axes(const Ranges& r) const {
+  // The facility's default box: 12.5 % left, 10 % right, 11 % bottom, 12 % top of the figure.
+  const double dx = (r.x_max - r.x_min) / 0.775, dy = (r.y_max - r.y_min) / 0.77;
+  return {r.x_min - 0.125 * dx, r.x_max + 0.1 * dx, r.y_min - 0.11 * dy, r.y_max + 0.12 * dy};
 }
 
 void AxesPlot::set_scales(const Ranges& r) {
@@ -355,25 +417,18 @@ void AxesPlot::set_scales(const Ranges& r) {
 bool AxesPlot::grow_text_room() {
   // A plot not yet given its size (or squeezed to nothing) has no edge worth fitting to.
   if (width() < 4 * fit_pad_ + 20 || height() < 4 * fit_pad_ + 20) return false;
-  updateAxes();
-  updateLayout();
   const QRectF box = canvas()->contentsRect();
   if (box.width() <= 0 || box.height() <= 0) return false;
   const QPointF origin = canvas()->geometry().topLeft();
-  const QwtScaleMap xm = canvasMap(QwtPlot::xBottom);
-  const QwtScaleMap ym = canvasMap(QwtPlot::yLeft);
   // Only what is placed in or near the box on show: a text panned far away asks for no room.
   const QRectF near = box.adjusted(-box.width() / 2, -box.height() / 2, box.width() / 2,
                                    box.height() / 2);
   std::vector<PlacedExtent> placed;
-  for (const Item& item : axes_.items) {
-    if (!drawn_above_axes(item)) continue;
-    for (const DrawnExtent& e : drawn_extents(item, xm, ym, box, scale_, figure_font_family())) {
-      if (!near.contains(e.anchor)) continue;
-      const QPointF fraction((e.anchor.x() - box.left()) / box.width(),
-                             (e.anchor.y() - box.top()) / box.height());
-      placed.push_back({e.rect.translated(origin), fraction});
-    }
+  for (const DrawnExtent& e : overlay_extents()) {
+    if (!near.contains(e.anchor)) continue;
+    const QPointF fraction((e.anchor.x() - box.left()) / box.width(),
+                           (e.anchor.y() - box.top()) / box.height());
+    placed.push_back({e.rect.translated(origin), fraction});
   }
   QRectF bounds = QRectF(rect()).adjusted(fit_pad_, fit_pad_, -fit_pad_, -fit_pad_);
   if (titled_) bounds.setTop(titleLabel()->geometry().bottom() + 1 + fit_pad_ / 2);

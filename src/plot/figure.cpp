@@ -223,15 +223,46 @@ QString math_to_rich_text(const QString& math) {
 }
 
 QString rich_text(const QString& text, TextFormat format) {
+  if (text.isEmpty()) return text;
+  static const QString left_to_right_mark(QChar(0x200E));
   switch (format) {
     case TextFormat::plain:
-      return text.toHtmlEscaped();
+      return left_to_right_mark + text.toHtmlEscaped();
     case TextFormat::rich:
-      return text;
+      return left_to_right_mark + text;
     case TextFormat::math:
-      return math_to_rich_text(text);
+      return left_to_right_mark + math_to_rich_text(text);
   }
   return text;
+}
+
+namespace {
+
+// The characters of a rich text: tags dropped, the entities the renderer's texts use read back.
+QString characters_of(const QString& rich) {
+  QString out;
+  bool in_tag = false;
+  for (const QChar c : rich) {
+    if (c == '<') in_tag = true;
+    else if (c == '>') in_tag = false;
+    else if (!in_tag) out += c;
+  }
+  return out.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"")
+      .replace("&#39;", "'").replace("&nbsp;", " ").replace("&amp;", "&");
+}
+
+}  // namespace
+
+QString figure_title(const Figure& figure) {
+  for (const Axes& a : figure.axes) {
+    if (a.title.isEmpty()) continue;
+    switch (a.title_style.format) {
+      case TextFormat::plain: return a.title;
+      case TextFormat::rich: return characters_of(a.title);
+      case TextFormat::math: return characters_of(math_to_rich_text(a.title));
+    }
+  }
+  return {};
 }
 
 std::pair<QPointF, QPointF> shortened_segment(QPointF from, QPointF to, double shrink) {

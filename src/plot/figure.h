@@ -250,8 +250,15 @@ QColor named_color(const QString& name);
 // superscripts and \name becomes its Greek letter or symbol.
 QString math_to_rich_text(const QString& math);
 
-// The text as it is handed to the renderer's rich text engine.
+// The text as it is handed to the renderer's rich text engine. It leads with a left-to-right mark
+// (U+200E), so every plot text reads left to right as written whatever the layout direction around
+// the figure: "-100" keeps its sign in front and a formula its order, while Persian words inside
+// keep their own right-to-left order and their shaping. An empty text stays empty.
 QString rich_text(const QString& text, TextFormat format);
+
+// The title a window showing the figure takes: the first axes title, as plain characters (the
+// marks of rich and math text taken out); empty when no axes has a title.
+QString figure_title(const Figure& figure);
 
 // The arrow of an annotation: from the text position to the point, cut by `shrink` of its length
 // at both ends.

@@ -42,6 +42,7 @@ void FigureCanvas::draw() {
   home_ = figure_limits(figure_);
   for (std::size_t i = 0; i < figure_.axes.size(); ++i) {
     auto* p = new AxesPlot(figure_, figure_.axes[i], this);
+    p->set_home(home_[i]);
     layout_->addWidget(p, 1);
     plots_.push_back(p);
   }
@@ -58,6 +59,22 @@ std::vector<Ranges> FigureCanvas::view() const {
   std::vector<Ranges> out;
   for (const AxesPlot* p : plots_) out.push_back(p->wanted());
   return out;
+}
+
+std::vector<Ranges> FigureCanvas::view_on_scales() const {
+  std::vector<Ranges> out;
+  for (const AxesPlot* p : plots_) {
+    const QwtInterval x = p->axisInterval(QwtPlot::xBottom);
+    const QwtInterval y = p->axisInterval(QwtPlot::yLeft);
+    out.push_back(p->view_of({x.minValue(), x.maxValue(), y.minValue(), y.maxValue()}));
+  }
+  return out;
+}
+
+bool FigureCanvas::at_home() const {
+  for (const AxesPlot* p : plots_)
+    if (p->navigated()) return false;
+  return true;
 }
 
 void FigureCanvas::set_view(const std::vector<Ranges>& view) {
@@ -78,17 +95,20 @@ void FigureCanvas::resizeEvent(QResizeEvent* event) {
 }
 
 void FigureCanvas::line_up() {
-  // Stacked axes line their boxes up under one another.
+  // Stacked axes line their boxes up under one another. The room for the left axis is measured on
+  // the home view only: a zoom or a pan keeps the boxes the home view lined up.
   if (plots_.size() < 2) return;
-  int extent = 0;
-  for (AxesPlot* p : plots_) {
-    p->set_left_axis_extent(0);
-    extent = std::max(extent, p->left_axis_extent());
-  }
-  for (AxesPlot* p : plots_) {
-    p->set_left_axis_extent(extent);
-    p->updateAxes();
-    p->replot();
+  if (at_home()) {
+    int extent = 0;
+    for (AxesPlot* p : plots_) {
+      p->set_left_axis_extent(0);
+      extent = std::max(extent, p->left_axis_extent());
+    }
+    for (AxesPlot* p : plots_) {
+      p->set_left_axis_extent(extent);
+      p->updateAxes();
+      p->replot();
+    }
   }
   // And keep them lined up when a text of one of them needs room across.
   for (int round = 0; round < 3; ++round) {

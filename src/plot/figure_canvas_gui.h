@@ -38,6 +38,10 @@ class FigureCanvas : public QWidget {
   std::vector<Ranges> view() const;
   void set_view(const std::vector<Ranges>& view);
   std::vector<Ranges> home_view() const { return home_; }
+  // The views the scales show now, as views: the panner moves the scales itself.
+  std::vector<Ranges> view_on_scales() const;
+  // Whether every axes shows its home view (nothing zoomed or panned).
+  bool at_home() const;
 
   // The canvas as it is now, at its current size.
   QImage to_image();

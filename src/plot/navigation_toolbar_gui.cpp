@@ -20,9 +20,11 @@ NavigationToolbar::NavigationToolbar(FigureCanvas* canvas, QWidget* parent)
   QStyle* s = style();
   home_ = addAction(s->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"), this,
                     &NavigationToolbar::home);
-  back_ = addAction(s->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), this,
+  // The views run left to right as the plot does, so Back points left and Forward right in a
+  // right-to-left window too (the style's Back and Forward icons would turn round there).
+  back_ = addAction(s->standardIcon(QStyle::SP_ArrowLeft), QStringLiteral("Back"), this,
                     &NavigationToolbar::back);
-  forward_ = addAction(s->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), this,
+  forward_ = addAction(s->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("Forward"), this,
                        &NavigationToolbar::forward);
   addSeparator();
   pan_ = addAction(QStringLiteral("Pan"));
@@ -79,14 +81,7 @@ void NavigationToolbar::set_mode(QAction* active) {
 
 void NavigationToolbar::push_view() {
   // A pan moved the scales of one plot: read what is on show now.
-  std::vector<Ranges> now = canvas_->view();
-  for (int i = 0; i < canvas_->plot_count(); ++i) {
-    QwtPlot* plot = canvas_->plot(i);
-    const QwtInterval x = plot->axisInterval(QwtPlot::xBottom);
-    const QwtInterval y = plot->axisInterval(QwtPlot::yLeft);
-    if (!canvas_->figure().axes[static_cast<std::size_t>(i)].equal_aspect)
-      now[static_cast<std::size_t>(i)] = {x.minValue(), x.maxValue(), y.minValue(), y.maxValue()};
-  }
+  const std::vector<Ranges> now = canvas_->view_on_scales();
   history_.resize(position_ + 1);
   history_.push_back(now);
   position_ = history_.size() - 1;

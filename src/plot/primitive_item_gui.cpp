@@ -7,6 +7,8 @@
 #include <qwt_scale_map.h>
 #include <qwt_text.h>
 
+#include "plot/annotation_placement.h"
+
 namespace corvalen::plot {
 
 QString figure_font_family() { return QStringLiteral("DejaVu Sans"); }
@@ -39,10 +41,7 @@ QFont font_of(const TextStyle& style, double k, const QString& family) {
   return font;
 }
 
-namespace {
-
-// The rotated box of a text of `size`, aligned on the anchor as the facility aligns it.
-QRectF aligned_box(QSizeF size, const TextStyle& style, QPointF anchor) {
+QRectF aligned_rect(QSizeF size, const TextStyle& style, QPointF anchor) {
   const double a = qDegreesToRadians(style.rotation);
   const double bw = std::fabs(size.width() * std::cos(a)) + std::fabs(size.height() * std::sin(a));
   const double bh = std::fabs(size.width() * std::sin(a)) + std::fabs(size.height() * std::cos(a));
@@ -60,6 +59,8 @@ QRectF aligned_box(QSizeF size, const TextStyle& style, QPointF anchor) {
   return QRectF(centre.x() - bw / 2, centre.y() - bh / 2, bw, bh);
 }
 
+namespace {
+
 QwtText renderer_text(const QString& text, const TextStyle& style, const QFont& font) {
   QwtText t(rich_text(text, style.format), QwtText::RichText);
   t.setFont(font);
@@ -70,11 +71,16 @@ QwtText renderer_text(const QString& text, const TextStyle& style, const QFont& 
 
 }  // namespace
 
+QSizeF measured_text(const QString& text, const TextStyle& style, double k, const QString& family) {
+  if (text.isEmpty()) return {};
+  const QFont font = font_of(style, k, family);
+  return renderer_text(text, style, font).textSize(font);
+}
+
 QRectF aligned_text_rect(const QString& text, const TextStyle& style, QPointF anchor, double k,
                          const QString& family) {
   if (text.isEmpty()) return {};
-  const QFont font = font_of(style, k, family);
-  return aligned_box(renderer_text(text, style, font).textSize(font), style, anchor);
+  return aligned_rect(measured_text(text, style, k, family), style, anchor);
 }
 
 void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& style,
@@ -83,7 +89,7 @@ void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& 
   const QFont font = font_of(style, k, family);
   const QwtText t = renderer_text(text, style, font);
   const QSizeF size = t.textSize(font);
-  const QPointF centre = aligned_box(size, style, anchor).center();
+  const QPointF centre = aligned_rect(size, style, anchor).center();
   painter->save();
   painter->translate(centre);
   painter->rotate(-style.rotation);
@@ -159,29 +165,61 @@ QPointF text_anchor(const Text& t, const QwtScaleMap& xm, const QwtScaleMap& ym,
   return at + QPointF(t.offset.x() * k, -t.offset.y() * k);
 }
 
+namespace {
+
+// A shaft with its heads: the head's half width and the pen about the segment.
+DrawnExtent arrow_extent(QPointF from, QPointF to, const ArrowStyle& arrow, double k) {
+  const double h = arrow.head_length * k * 0.4 + arrow.width * k;
+  return {QRectF(from, to).normalized().adjusted(-h, -h, h, h), (from + to) / 2};
+}
+
+// The arrow of an annotation whose text covers `text_box`: from the text's nearest corner or
+// edge middle to the point, cut by the arrow's shrink at both ends.
+std::pair<QPointF, QPointF> annotation_arrow(const QRectF& text_box, QPointF anchor, QPointF point,
+                                             double shrink) {
+  const QPointF start = text_box.isEmpty() ? anchor : arrow_start(text_box, point);
+  return shortened_segment(start, point, shrink);
+}
+
+}  // namespace
+
+std::vector<DrawnExtent> annotation_extents(const Annotation& a, QPointF anchor, QPointF point,
+                                            double k, QSizeF text_size) {
+  const QRectF box = text_size.isEmpty() ? QRectF() : aligned_rect(text_size, a.style, anchor);
+  const auto [from, to] = annotation_arrow(box, anchor, point, a.arrow.shrink);
+  std::vector<DrawnExtent> out{arrow_extent(from, to, a.arrow, k)};
+  if (!box.isEmpty()) out.push_back({box, anchor});
+  return out;
+}
+
+void draw_annotation(QPainter* p, const Annotation& a, QPointF anchor, QPointF point, double k,
+                     const QString& family) {
+  const QRectF box = aligned_text_rect(a.text, a.style, anchor, k, family);
+  const auto [from, to] = annotation_arrow(box, anchor, point, a.arrow.shrink);
+  draw_arrow(p, from, to, a.arrow, k, false);
+  draw_aligned_text(p, a.text, a.style, anchor, k, family);
+}
+
 std::vector<DrawnExtent> drawn_extents(const Item& item, const QwtScaleMap& xm,
                                        const QwtScaleMap& ym, const QRectF& canvas, double k,
-                                       const QString& family) {
+                                       QSizeF text_size) {
   auto px = [&](QPointF d) { return QPointF(xm.transform(d.x()), ym.transform(d.y())); };
   std::vector<DrawnExtent> out;
-  auto add_text = [&](const QString& text, const TextStyle& style, QPointF anchor) {
-    if (!text.isEmpty()) out.push_back({aligned_text_rect(text, style, anchor, k, family), anchor});
+  auto add_text = [&](const TextStyle& style, QPointF anchor) {
+    if (!text_size.isEmpty()) out.push_back({aligned_rect(text_size, style, anchor), anchor});
   };
   // A shaft with its heads: the head's half width and the pen about the segment.
   auto add_arrow = [&](QPointF from, QPointF to, const ArrowStyle& arrow) {
-    const double h = arrow.head_length * k * 0.4 + arrow.width * k;
-    out.push_back({QRectF(from, to).normalized().adjusted(-h, -h, h, h), (from + to) / 2});
+    out.push_back(arrow_extent(from, to, arrow, k));
   };
   if (auto* t = std::get_if<Text>(&item)) {
-    add_text(t->text, t->style, text_anchor(*t, xm, ym, canvas, k));
+    add_text(t->style, text_anchor(*t, xm, ym, canvas, k));
   } else if (auto* a = std::get_if<Annotation>(&item)) {
-    const auto [from, to] = shortened_segment(px(a->text_at), px(a->point), a->arrow.shrink);
-    add_arrow(from, to, a->arrow);
-    add_text(a->text, a->style, px(a->text_at));
+    return annotation_extents(*a, px(a->text_at), px(a->point), k, text_size);
   } else if (auto* d = std::get_if<DimensionArrow>(&item)) {
     const auto [from, to] = shortened_segment(px(d->from), px(d->to), d->arrow.shrink);
     add_arrow(from, to, d->arrow);
-    add_text(d->text, d->text_style, (px(d->from) + px(d->to)) / 2);
+    add_text(d->text_style, (px(d->from) + px(d->to)) / 2);
   }
   return out;
 }
@@ -233,9 +271,7 @@ void draw_item(QPainter* p, const Item& item_, const QwtScaleMap& xm, const QwtS
   } else if (auto* t = std::get_if<Text>(&item_)) {
     draw_aligned_text(p, t->text, t->style, text_anchor(*t, xm, ym, canvas, k), k, family_);
   } else if (auto* a = std::get_if<Annotation>(&item_)) {
-    const auto [from, to] = shortened_segment(px(a->text_at), px(a->point), a->arrow.shrink);
-    draw_arrow(p, from, to, a->arrow, k, false);
-    draw_aligned_text(p, a->text, a->style, px(a->text_at), k, family_);
+    draw_annotation(p, *a, px(a->text_at), px(a->point), k, family_);
   } else if (auto* d = std::get_if<DimensionArrow>(&item_)) {
     const auto [from, to] = shortened_segment(px(d->from), px(d->to), d->arrow.shrink);
     draw_arrow(p, from, to, d->arrow, k, true);

@@ -36,6 +36,11 @@ void draw_aligned_text(QPainter* painter, const QString& text, const TextStyle& 
 // The box a text drawn by draw_aligned_text covers (its rotated box), in the painter's pixels.
 QRectF aligned_text_rect(const QString& text, const TextStyle& style, QPointF anchor,
                          double points_to_pixels, const QString& family);
+// The same in two steps, so a text measured once is placed anew cheaply: its size as the
+// renderer lays it out (unrotated; empty for an empty text), and the box of that size aligned.
+QSizeF measured_text(const QString& text, const TextStyle& style, double points_to_pixels,
+                     const QString& family);
+QRectF aligned_rect(QSizeF size, const TextStyle& style, QPointF anchor);
 // A line from `from` to `to` with a head at `to` (and at `from` when both_heads), in pixels.
 void draw_arrow(QPainter* painter, QPointF from, QPointF to, const ArrowStyle& arrow,
                 double points_to_pixels, bool both_heads);
@@ -47,19 +52,29 @@ void draw_item(QPainter* painter, const Item& item, const QwtScaleMap& x_map,
 // Texts, annotations and dimension arrows are drawn above the axes, not cut off at their box.
 bool drawn_above_axes(const Item& item);
 
+// An annotation with its text aligned on `anchor` and its arrow running from the text's nearest
+// corner or edge middle to `point`, both in canvas pixels.
+void draw_annotation(QPainter* painter, const Annotation& annotation, QPointF anchor, QPointF point,
+                     double points_to_pixels, const QString& family);
+
 // Where a Text item is anchored in canvas pixels (data or axes coordinates, then its offset).
 QPointF text_anchor(const Text& text, const QwtScaleMap& x_map, const QwtScaleMap& y_map,
                     const QRectF& canvas_rect, double points_to_pixels);
 
 // What an item drawn above the axes covers in canvas pixels: each text's box and each arrow's
-// shaft and heads, with the point each is placed by. Empty for the other items.
+// shaft and heads, with the point each is placed by. Empty for the other items. `text_size` is
+// the item's text as measured_text measures it.
 struct DrawnExtent {
   QRectF rect;
   QPointF anchor;
 };
 std::vector<DrawnExtent> drawn_extents(const Item& item, const QwtScaleMap& x_map,
                                        const QwtScaleMap& y_map, const QRectF& canvas_rect,
-                                       double points_to_pixels, const QString& family);
+                                       double points_to_pixels, QSizeF text_size);
+// The same for an annotation drawn as draw_annotation draws it.
+std::vector<DrawnExtent> annotation_extents(const Annotation& annotation, QPointF anchor,
+                                            QPointF point, double points_to_pixels,
+                                            QSizeF text_size);
 
 // The font family every figure uses: it carries Latin, Greek and Persian glyphs.
 QString figure_font_family();

@@ -134,6 +134,20 @@ TEST(FigureWindowShell, NoOwnerOutlivesItsCalculatorAndEachPressOpensOne) {
   EXPECT_TRUE(first.isNull());
 }
 
+// A figure window takes its figure's title; one without a title keeps the running number.
+TEST(FigureWindowShell, TitledByItsFigure) {
+  plot::Figure titled;
+  titled.add_axes().set_title("Torsion Diagram");
+  FigureWindow* diagram = FigureWindow::open(titled);
+  EXPECT_EQ(diagram->windowTitle(), "Torsion Diagram");
+  plot::Figure regions(10, 2);
+  regions.add_axes().axis_hidden = true;
+  FigureWindow* untitled = FigureWindow::open(regions);
+  EXPECT_TRUE(untitled->windowTitle().startsWith("Figure ")) << untitled->windowTitle().toStdString();
+  diagram->close();
+  untitled->close();
+}
+
 TEST(FigureWindowShell, PlotNeverMirroredUnderRightToLeft) {
   QApplication::setLayoutDirection(Qt::RightToLeft);
   FigureWindow window;
@@ -240,8 +254,8 @@ TEST(NavigationToolbar, DraggingARectangleInZoomModeZoomsToIt) {
 // On the smallest screen a figure window, a chart window and a figure dialog keep inside its room,
 // whatever size their figure or their member asks for.
 TEST(FigureShellsOnASmallScreen, KeepInsideTheScreensRoom) {
-  const QRect before = corvalen::screen_room();
-  corvalen::set_screen_room(corvalen::content_room(QRect(QPoint(0, 0), corvalen::kSmallestScreen)));
+  const QRect before = corvalen::screen_stand_in();
+  corvalen::set_screen_stand_in(QRect(QPoint(0, 0), corvalen::kSmallestScreen));
   const QRect room = corvalen::screen_room();
   corvalen::plot::Figure tall;
   tall.width_inches = 16;
@@ -253,5 +267,5 @@ TEST(FigureShellsOnASmallScreen, KeepInsideTheScreensRoom) {
   window->close();
   corvalen::ChartWindow chart(nullptr, corvalen::Language::en, "fa", "en", QRect(100, 100, 1500, 900), tall);
   EXPECT_TRUE(room.contains(chart.geometry())) << chart.geometry().width() << "x" << chart.geometry().height();
-  corvalen::set_screen_room(before);
+  corvalen::set_screen_stand_in(before);
 }

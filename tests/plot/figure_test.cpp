@@ -25,6 +25,36 @@ TEST(MathText, SubscriptsGreekLettersAndPlainTextAround) {
   for (const Case& c : cases) EXPECT_EQ(math_to_rich_text(QString::fromUtf8(c.math)), QString::fromUtf8(c.rich)) << c.math;
 }
 
+// A window showing a figure is titled by the first axes that has a title, in plain characters.
+TEST(FigureTitle, FirstAxesTitleAsPlainCharacters) {
+  Figure untitled;
+  untitled.add_axes();
+  EXPECT_EQ(figure_title(untitled), "");
+  EXPECT_EQ(figure_title(Figure{}), "");
+
+  Figure stacked;
+  stacked.subplots(3);
+  stacked.axes[1].set_title("Shear Diagram");
+  stacked.axes[2].set_title("Torsion Diagram");
+  EXPECT_EQ(figure_title(stacked), "Shear Diagram");
+
+  struct Case {
+    const char* title;
+    TextFormat format;
+    const char* plain;
+  } cases[] = {
+      {"a < b & c", TextFormat::plain, "a < b & c"},
+      {"V<sub>c</sub> &amp; V<sub>s</sub>", TextFormat::rich, "Vc & Vs"},
+      {"$\\sigma_{ti}$ < 0.6 f$_{ci}$", TextFormat::math, "σti < 0.6 fci"},
+  };
+  for (const Case& c : cases) {
+    Figure f;
+    f.add_axes().set_title(QString::fromUtf8(c.title));
+    f.axes[0].title_style.format = c.format;
+    EXPECT_EQ(figure_title(f), QString::fromUtf8(c.plain)) << c.title;
+  }
+}
+
 TEST(Annotation, ArrowShortenedFivePercentAtEachEnd) {
   const auto [from, to] = shortened_segment({0, 0}, {100, 200}, 0.05);
   EXPECT_DOUBLE_EQ(from.x(), 5);

@@ -8,6 +8,7 @@
 #include <qwt_scale_map.h>
 #include <qwt_text_label.h>
 
+#include "plot/axes_plot_gui.h"
 #include "plot/figure_canvas_gui.h"
 #include "plot/layout_rules.h"
 #include "plot/primitive_item_gui.h"
@@ -38,19 +39,14 @@ QRectF axes_box(const FigureCanvas& canvas, int index) {
 }
 
 // What the texts, annotations and dimension arrows of every axes cover, in the figure's pixels,
-// computed from the plot's own maps as the renderer draws them.
+// as the renderer draws them (annotations where their texts were placed).
 std::vector<QRectF> drawn_rects(const FigureCanvas& canvas) {
   std::vector<QRectF> rects;
-  const Figure& figure = canvas.figure();
   for (int i = 0; i < canvas.plot_count(); ++i) {
-    const QwtPlot* plot = canvas.plot(i);
+    const auto* plot = qobject_cast<const AxesPlot*>(canvas.plot(i));
     const QWidget* c = plot->canvas();
     const QPointF origin = c->geometry().topLeft() + plot->geometry().topLeft();
-    for (const Item& item : figure.axes[static_cast<std::size_t>(i)].items)
-      for (const DrawnExtent& e :
-           drawn_extents(item, plot->canvasMap(QwtPlot::xBottom), plot->canvasMap(QwtPlot::yLeft),
-                         c->contentsRect(), figure.point_scale(), figure_font_family()))
-        rects.push_back(e.rect.translated(origin));
+    for (const DrawnExtent& e : plot->overlay_extents()) rects.push_back(e.rect.translated(origin));
   }
   return rects;
 }
@@ -181,18 +177,19 @@ TEST(TextFit, StackedAxesStayLinedUp) {
   EXPECT_TRUE(canvas->to_image().save(dir + "/stacked_text_fit.png"));
 }
 
-// Navigation keeps working: a text panned far out of view asks for no room.
-TEST(TextFit, TextPannedAwayAsksForNoRoom) {
+// Navigation keeps the box the home view fitted: a text panned far out of view asks for no
+// further room, and the box neither grows nor shrinks with the view.
+TEST(TextFit, PanningKeepsTheBoxTheHomeViewFitted) {
   Figure fig = envelope(true);
   fig.axes[0].text({5.9, -293}, "Vu = -288.00 kN", TextStyle{});
   const auto canvas = shown(fig);
   const QRectF fitted = axes_box(*canvas, 0);
   const auto bare = shown(envelope(true));
   EXPECT_LT(fitted.right(), axes_box(*bare, 0).right());
-  const std::vector<Ranges> far_left{Ranges{-30, -20, -300, 300}};
-  canvas->set_view(far_left);
-  bare->set_view(far_left);
-  EXPECT_EQ(axes_box(*canvas, 0), axes_box(*bare, 0));
+  for (const Ranges& view : {Ranges{-30, -20, -300, 300}, Ranges{5, 7, -320, -250}}) {
+    canvas->set_view({view});
+    EXPECT_EQ(axes_box(*canvas, 0), fitted);
+  }
   canvas->set_view(canvas->home_view());
   EXPECT_EQ(axes_box(*canvas, 0), fitted);
 }

@@ -39,8 +39,10 @@ inline QRect room_of(const QSize& screen) { return content_room(QRect(QPoint(0, 
 // 800 x 600), then restores what was there.
 class ScreenStandIn {
  public:
-  explicit ScreenStandIn(const QSize& screen) : before_(screen_room()) { set_screen_room(room_of(screen)); }
-  ~ScreenStandIn() { set_screen_room(before_); }
+  explicit ScreenStandIn(const QSize& screen) : before_(screen_stand_in()) {
+    set_screen_stand_in(QRect(QPoint(0, 0), screen));
+  }
+  ~ScreenStandIn() { set_screen_stand_in(before_); }
   ScreenStandIn(const ScreenStandIn&) = delete;
   ScreenStandIn& operator=(const ScreenStandIn&) = delete;
 

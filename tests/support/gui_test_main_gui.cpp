@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  corvalen::set_screen_room(corvalen::content_room(QRect(0, 0, 1920, 1080)));
+  corvalen::set_screen_stand_in(QRect(0, 0, 1920, 1080));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
