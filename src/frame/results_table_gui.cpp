@@ -207,6 +207,10 @@ class ColumnFitter : public QObject {
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
     connect(table->verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { fit(); });
+    // Columns a frame resizes itself (stretched, fitted to their contents) grow the rows too.
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+      if (preferred_.empty()) grow_rows();
+    });
     connect(table->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
       if (o == Qt::Horizontal) measure();
     });
@@ -273,7 +277,10 @@ class ColumnFitter : public QObject {
 
   void fit() {
     const int n = columns();
-    if (n == 0) return;
+    if (n == 0) {  // the frame sizes (or stretches) the columns; the rows still grow
+      grow_rows();
+      return;
+    }
     const std::vector<int> full = wanted();
     // The viewport's width with the vertical bar's room always kept aside: columns that depended
     // on the bar would wrap, grow the rows and call the bar back.
