@@ -68,7 +68,8 @@ void fit_columns_to_width(QTableWidget& table) {
   }
   const std::vector<int> widths = fitted_widths(cells, headers, table.viewport()->width());
   header->setSectionResizeMode(QHeaderView::Interactive);
-  header->setDefaultAlignment(Qt::AlignCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap));
+  // The wrap flag is a text flag, not an alignment: it joins the flags as a bit, never as an AlignmentFlag.
+  header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(QFlag(Qt::TextWordWrap)));
   int height = 0;
   bool wrapped = false;
   for (int c = 0; c < columns; ++c) {

@@ -202,17 +202,20 @@ int unbreakable_width(const QString& text, const QFontMetrics& metrics) {
 // number, a unit, a header) while the table can give that.
 class ColumnFitter : public QObject {
  public:
-  ColumnFitter(QTableWidget* table, std::vector<int> preferred) : QObject(table), table_(table), preferred_(std::move(preferred)) {
+  ColumnFitter(QTableWidget* table, std::vector<int> preferred)
+      : QObject(table), table_(table), watched_table_(table), viewport_(table->viewport()), preferred_(std::move(preferred)) {
     setObjectName(QString::fromLatin1(kFitterName));
     table->installEventFilter(this);
-    table->viewport()->installEventFilter(this);
-    connect(table->verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { fit(); });
+    viewport_->installEventFilter(this);
+    connect(table->verticalHeader(), &QHeaderView::geometriesChanged, this, [this] {
+      if (table_alive()) fit();
+    });
     // Columns a frame resizes itself (stretched, fitted to their contents) grow the rows too.
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-      if (preferred_.empty()) grow_rows();
+      if (table_alive() && preferred_.empty()) grow_rows();
     });
     connect(table->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
-      if (o == Qt::Horizontal) measure();
+      if (table_alive() && o == Qt::Horizontal) measure();
     });
   }
 
@@ -258,7 +261,8 @@ class ColumnFitter : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == table_->viewport()) {
+    if (!table_alive()) return false;
+    if (watched == viewport_) {
       if (event->type() == QEvent::Resize) fit();
       return false;
     }
@@ -341,6 +345,9 @@ class ColumnFitter : public QObject {
   }
 
  private:
+  // While the table is destroyed its children (this fitter, the viewport, the headers) go after
+  // its own destructor has run: it is no longer a table then, and nothing is fitted.
+  bool table_alive() const { return qobject_cast<QAbstractScrollArea*>(watched_table_) != nullptr; }
   bool is_formula(size_t c) const {
     return std::find(formula_columns.begin(), formula_columns.end(), static_cast<int>(c)) != formula_columns.end();
   }
@@ -348,6 +355,8 @@ class ColumnFitter : public QObject {
   int floor(size_t c) const { return c < floors_.size() ? floors_[c] : 0; }
 
   QTableWidget* table_;
+  QObject* watched_table_;  // the table as an object, asked what it still is
+  QObject* viewport_;
   std::vector<int> preferred_;
   std::vector<int> floors_;
   CellMargins margins_;

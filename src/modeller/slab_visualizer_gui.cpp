@@ -92,7 +92,21 @@ SlabVisualizer::SlabVisualizer(Scene3DViewFactory make_3d_view, QWidget* parent)
   update_visualization();
 }
 
+namespace {
+template <class Dialog>
+void delete_table(Dialog*& table) {
+  delete table;
+  table = nullptr;
+}
+}  // namespace
+
 SlabVisualizer::~SlabVisualizer() {
+  // The information tables read the model through their item models: they go before it.
+  delete_table(beam_table_dialog_);
+  delete_table(column_table_dialog_);
+  delete_table(capital_table_dialog_);
+  delete_table(slab_table_dialog_);
+  delete_table(areas_table_dialog_);
   // A view still in a holder goes with it.
   delete holder_2d_.data();
   delete holder_3d_.data();

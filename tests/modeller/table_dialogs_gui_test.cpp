@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTableView>
+#include <memory>
 
 #include "modeller/model_fixture.h"
 #include "modeller/selection_dialog_gui.h"
@@ -234,4 +235,29 @@ TEST(InformationTables, ASelectionStaysOnItsColumnWhenAnotherIsDeleted) {
   EXPECT_EQ(d.m.plan().trib_items[0]->boundingRect().center(), QPointF(250, 200)) << "still B2's tributary area";
   ASSERT_EQ(d.m.plan().control_items.size(), 1);
   EXPECT_EQ(d.m.plan().control_items[0]->boundingRect().center(), QPointF(250, 200));
+}
+
+// The window closes with every information table open: the tables and the models they read go
+// before the slab model they read from (a header view asking a row count of a model already
+// destroyed is a use after free under the sanitizer suite).
+TEST(InformationTables, GoWithTheWindowBeforeTheModelTheyRead) {
+  RecordingDialogs dialogs;
+  auto m = std::make_unique<Modeller>();
+  m->check("auto_columns")->setChecked(true);
+  m->check("auto_beams")->setChecked(true);
+  ASSERT_TRUE(m->show_on_screen());
+  m->press("update_visualization");
+  QList<QPointer<TableDialog>> opened;
+  for (const char* button :
+       {"show_beam_table", "show_column_table", "show_capital_table", "show_slab_table", "show_areas_table"})
+    m->press(button);
+  for (TableDialog* table : std::initializer_list<TableDialog*>{
+           m->window.beam_table_dialog(), m->window.column_table_dialog(), m->window.capital_table_dialog(),
+           m->window.slab_table_dialog(), m->window.areas_table_dialog()}) {
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->isVisible());
+    opened << table;
+  }
+  m.reset();
+  for (const QPointer<TableDialog>& table : opened) EXPECT_TRUE(table.isNull());
 }
