@@ -112,10 +112,12 @@ void CalculatorFrame::run(bool recalculating) {
     for (const QString& warning : outcome->warnings) message(MessageKind::warning, frame_key::warning_title, warning);
     for (const QString& information : outcome->informations)
       message(MessageKind::information, frame_key::information_title, information);
-    if (outcome->stopped)
+    if (outcome->stopped) {
       results_table_->setRowCount(0);
-    else
+    } else {
       show_rows(results_table_, road_.results_table_data()->data);
+      results_shown();
+    }
   }
   update_calculate_button();
 }
@@ -168,6 +170,8 @@ void CalculatorFrame::export_to_excel() {
   if (!written.ok())
     message(MessageKind::critical, frame_key::error_title,
             fill_placeholder(text(frame_key::save_failed), written.message()));
+  else if (road_.rules().confirm_export)
+    message(MessageKind::information, frame_key::success_title, text(frame_key::save_succeeded));
 }
 
 }  // namespace corvalen

@@ -62,6 +62,8 @@ class CalculatorFrame : public QMainWindow {
   FrameInputs raw_inputs() const;
   // Whether this frame closes Calculate until the inputs can be calculated.
   virtual bool gates_calculate() const { return true; }
+  // The text key of the results table's headers.
+  virtual QString table_headers_key() const { return QStringLiteral("table_headers"); }
 
  public slots:
   virtual void change_language(int index) = 0;
@@ -91,6 +93,8 @@ class CalculatorFrame : public QMainWindow {
   // Runs the road once more on the inputs as they stand (a language switch's recalculation).
   void recalculate() { run(true); }
   bool calculate_pressed() const { return pressed_; }
+  // After a success has been kept and its table shown: a layout shows what else it holds.
+  virtual void results_shown() {}
   void message(MessageKind kind, const QString& title_key, const QString& text);
   // While a layout refills its option lists, their changes are not the user's.
   bool refilling_options = false;
