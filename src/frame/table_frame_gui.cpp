@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@ constexpr int kColumns = 6;
 // A label keeps its text on one line up to this width and wraps beyond it.
 constexpr int kLabelLine = 220;
 constexpr int kEditorMinimum = 120;
+constexpr int kCellPadding = 10;  // the table style's cell padding
 
 QScrollArea* scrolling_panel(QWidget* content, QWidget* parent) {
   auto* area = new QScrollArea(parent);
@@ -325,6 +327,9 @@ void TableFrame::populate_table(int index) {
   for (int c = 0; c < static_cast<int>(tab.column_widths.size()) && c < kColumns; ++c)
     table->setColumnWidth(c, static_cast<int>(tab.column_widths[c] * share_));
   table->resizeRowsToContents();
+  // A title spans the table: one line high, however narrow its first column.
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    if (rows[r].section) table->setRowHeight(r, QFontMetrics(table->item(r, 0)->font()).height() + 2 * kCellPadding);
 }
 
 }  // namespace corvalen
