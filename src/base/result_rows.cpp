@@ -30,12 +30,4 @@ bool shows_non_finite(const std::vector<ResultRow>& rows) {
   return false;
 }
 
-bool shows_non_finite_text(const QString& text, bool infinity_shown) {
-  static const QRegularExpression non_finite(QStringLiteral("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression not_a_number(QStringLiteral("(^|[^A-Za-z])nan([^A-Za-z]|$)"),
-                                               QRegularExpression::CaseInsensitiveOption);
-  return (infinity_shown ? not_a_number : non_finite).match(text).hasMatch();
-}
-
 }  // namespace corvalen

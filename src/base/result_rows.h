@@ -29,8 +29,5 @@ QStringList row_cells(const ResultRow& row, const QStringList& param_names, int 
 // not-a-number ("inf", "-inf", "nan" as a word of their own), which no result may show.
 bool shows_non_finite(const ResultRow& row);
 bool shows_non_finite(const std::vector<ResultRow>& rows);
-// The same for one text; where `infinity_shown` (a row whose design prints "inf" for a value that
-// has no finite solution) only a not-a-number counts.
-bool shows_non_finite_text(const QString& text, bool infinity_shown = false);
 
 }  // namespace corvalen

@@ -1,14 +1,20 @@
 #include "frame/table_frame.h"
 
-#include "base/result_rows.h"
+#include <QRegularExpression>
 
 namespace corvalen {
 
 bool shows_non_finite(const TableRows& rows, const QStringList& infinity_rows) {
+  // "inf", "-inf" or "nan" as a word of their own; where a row shows inf on purpose, a negative
+  // infinity or a not-a-number.
+  static const QRegularExpression non_finite(QStringLiteral("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression not_infinity(QStringLiteral("(-\\s*inf|(^|[^A-Za-z])nan)([^A-Za-z]|$)"),
+                                               QRegularExpression::CaseInsensitiveOption);
   for (const TableRow& row : rows) {
-    const bool infinity_shown = infinity_rows.contains(row.cells.value(0));
+    const QRegularExpression& refused = infinity_rows.contains(row.cells.value(0)) ? not_infinity : non_finite;
     for (const QString& cell : row.cells)
-      if (shows_non_finite_text(cell, infinity_shown)) return true;
+      if (refused.match(cell).hasMatch()) return true;
   }
   return false;
 }

@@ -32,7 +32,7 @@ struct ResultTab {
   std::vector<int> column_widths = {};  // fixed widths of the first columns, once fitted to their contents
   QString sheet_key = {};  // the exported sheet's name; empty: the tab's text
   // Rows, by Parameter, that may read "inf": the design prints it where a value has no finite
-  // solution (steel for a moment the section cannot carry). A not-a-number is refused anywhere.
+  // solution (steel for a moment the section cannot carry). "-inf" and "nan" are refused anywhere.
   QStringList infinity_rows = {};
 };
 

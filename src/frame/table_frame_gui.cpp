@@ -321,11 +321,16 @@ void TableFrame::populate_table(int index) {
   show_rows(table, cells);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     if (rows[r].section) show_section_row(table, r);
-  table->resizeColumnsToContents();
-  // The fixed widths give way with the panels on a smaller screen; a text longer than its cell
-  // wraps inside it, so every text shows whole.
-  for (int c = 0; c < static_cast<int>(tab.column_widths.size()) && c < kColumns; ++c)
-    table->setColumnWidth(c, static_cast<int>(tab.column_widths[c] * share_));
+  // The first columns take fixed widths, which give way with the panels on a smaller screen; the
+  // others fit their contents. A text longer than its cell wraps inside it, so every text shows
+  // whole.
+  const int fixed_columns = std::min(static_cast<int>(tab.column_widths.size()), kColumns);
+  for (int c = 0; c < kColumns; ++c) {
+    if (c < fixed_columns)
+      table->setColumnWidth(c, static_cast<int>(tab.column_widths[c] * share_));
+    else
+      table->resizeColumnToContents(c);
+  }
   table->resizeRowsToContents();
   // A title spans the table: one line high, however narrow its first column.
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
