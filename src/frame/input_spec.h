@@ -26,7 +26,10 @@ enum class FieldRule {
 // field) or an option list, in screen order. Texts: <key>_label (or label_key) and, for an option
 // list, <key>_combo. A text that is not a number closes the gate whatever the field's rule.
 struct InputSpec {
-  enum class Kind { field, option };
+  // layout: an input a layout builds and hands to the road itself (a check box, a table of typed
+  // cells) through CalculatorFrame::add_layout_inputs; the road neither gates, shows nor hides it,
+  // and its binding reads what the layout put into the inputs.
+  enum class Kind { field, option, layout };
   Kind kind = Kind::field;
   QString key;
   QString default_text;  // a field's text at start

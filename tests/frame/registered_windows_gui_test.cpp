@@ -149,6 +149,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 21);
+  EXPECT_GE(frames, 25);
   EXPECT_GE(gated, frames - 1);  // the rebuilding frame never gates
 }
