@@ -282,17 +282,6 @@ void TableFrame::relabel() {
     tables_[t]->setHorizontalHeaderLabels(text_list(layout_.results[t].headers_key));
 }
 
-void TableFrame::refill_options() {
-  refilling_options = true;
-  for (const auto& [key, combo] : options()) {
-    const int chosen = combo->currentIndex();
-    combo->clear();
-    combo->addItems(text_list(key + QStringLiteral("_combo")));
-    combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
-  }
-  refilling_options = false;
-}
-
 void TableFrame::update_calculate_button() {
   CalculatorFrame::update_calculate_button();
   const bool kept = road().has_kept();

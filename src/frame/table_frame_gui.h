@@ -90,7 +90,6 @@ class TableFrame : public CalculatorFrame {
   void setup_input_fields(QGridLayout* grid, QWidget* parent, size_t from, size_t to);
   QTableWidget* make_table(QWidget* parent);
   void relabel();
-  void refill_options();
   void populate_table(int index);
 
   TableLayout layout_;
