@@ -6,15 +6,25 @@
 #include "Fundation/02-Column-Footing/ColumnFooting/column_footing_window_gui.h"
 #include "support/recording_dialogs_gui.h"
 
+namespace {
+
+// A wall footing of fc 25, fy 400, γ_soil 18, S_f 1.0 and db_cover 75.
+void type_footing(corvalen::WallFoothing::WallFootingGUI& window, const char* a, const char* D_L, const char* L_L,
+                  const char* qa, const char* d) {
+  const std::pair<const char*, const char*> typed[] = {
+      {"a", a}, {"D_L", D_L}, {"L_L", L_L}, {"qa", qa}, {"gamma_soil", "18"}, {"fc", "25"},
+      {"fy", "400"}, {"te", "0.5"}, {"S_f", "1.0"}, {"d", d}, {"db", "16"}, {"db_cover", "75"}};
+  for (const auto& [key, text] : typed) window.entry(key)->setText(text);
+}
+
+}  // namespace
+
 // Calculate through the real windows: read the fields, design, fill both tables (fitted columns,
-// wrapped rows) and keep them.
+// wrapped rows) and keep them. The footing is strengthened and widened to 6.30 m.
 static void BM_WallFootingWindowCalculate(benchmark::State& state) {
   corvalen::testing::RecordingDialogs dialogs;
   corvalen::WallFoothing::WallFootingGUI window;
-  const std::pair<const char*, const char*> typed[] = {
-      {"a", "300"}, {"D_L", "200"}, {"L_L", "150"}, {"qa", "150"}, {"gamma_soil", "18"}, {"fc", "25"},
-      {"fy", "400"}, {"te", "0.5"}, {"S_f", "1.0"}, {"d", "300"}, {"db", "16"}, {"db_cover", "75"}};
-  for (const auto& [key, text] : typed) window.entry(key)->setText(text);
+  type_footing(window, "300", "200", "150", "150", "300");
   for (auto _ : state) window.calculate_button_pushed();
   if (!dialogs.messages.empty()) state.SkipWithError("the calculation reported a message");
 }
@@ -33,10 +43,7 @@ BENCHMARK(BM_ColumnFootingWindowCalculate)->Unit(benchmark::kMicrosecond);
 static void BM_WallFootingWindowLanguageSwitch(benchmark::State& state) {
   corvalen::testing::RecordingDialogs dialogs;
   corvalen::WallFoothing::WallFootingGUI window;
-  const std::pair<const char*, const char*> typed[] = {
-      {"a", "200"}, {"D_L", "150"}, {"L_L", "100"}, {"qa", "200"}, {"gamma_soil", "18"}, {"fc", "25"},
-      {"fy", "400"}, {"te", "0.5"}, {"S_f", "1.0"}, {"d", "400"}, {"db", "16"}, {"db_cover", "75"}};
-  for (const auto& [key, text] : typed) window.entry(key)->setText(text);
+  type_footing(window, "200", "150", "100", "200", "400");
   window.calculate_button_pushed();
   for (auto _ : state) window.change_language(1);
 }

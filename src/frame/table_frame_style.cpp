@@ -1,5 +1,7 @@
 #include "frame/table_frame_style.h"
 
+#include "frame/standard_frame_style.h"
+
 namespace corvalen {
 
 QString get_combo_style() {
@@ -51,12 +53,7 @@ QString get_table_style() {
 QTableWidget { background-color: #F8FAFC; border: none; color: #111827; border-radius: 6px; }
 QTableWidget::item { padding: 10px; }
 QHeaderView::section { background-color: #10B981; color: #FFFFFF; font-weight: bold; padding: 10px; border: none; }
-QScrollBar:vertical { width: 12px; background: #E2E8F0; border-radius: 6px; }
-QScrollBar:horizontal { height: 12px; background: #E2E8F0; border-radius: 6px; }
-QScrollBar::handle:vertical { background: #6B7280; min-height: 20px; border-radius: 6px; }
-QScrollBar::handle:horizontal { background: #6B7280; min-width: 20px; border-radius: 6px; }
-QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }
-)");
+)") + scroll_bar_style();
 }
 
 QString table_frame_window_style() {

@@ -11,6 +11,7 @@
 #include "base/modal_gui.h"
 #include "frame/table_frame_gui.h"
 #include "support/frame_driver_gui.h"
+#include "support/render_folder.h"
 
 // Reading the tables of a table-frame window and opening its drawing through the modal seam.
 namespace corvalen::testing {
@@ -61,5 +62,22 @@ class ModalInspection {
     return inspect;
   }
 };
+
+// Renders a window maximized and right to left, as the launcher shows it, into the render
+// folder: `fill` runs in Persian, then again after the switch to English, each time followed by
+// an image, <name>_fa.png and <name>_en.png.
+inline void render_in_both_languages(CalculatorFrame& w, const QString& name, const std::function<void()>& fill) {
+  const QString folder = render_folder();
+  const Qt::LayoutDirection before = QApplication::layoutDirection();
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  w.showMaximized();
+  for (const char* language : {"fa", "en"}) {
+    if (QString::fromLatin1(language) == QLatin1String("en")) w.language_combo()->setCurrentIndex(1);
+    fill();
+    QApplication::processEvents();
+    w.grab().save(folder + "/" + name + "_" + language + ".png");
+  }
+  QApplication::setLayoutDirection(before);
+}
 
 }  // namespace corvalen::testing

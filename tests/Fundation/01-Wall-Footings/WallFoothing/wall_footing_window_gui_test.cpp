@@ -377,28 +377,16 @@ TEST(WallFootingWindow, ViewOpensTheSectionOfTheLastDesign) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Persian: the first example's design; English: the second's development length.
 TEST(WallFootingWindow, Render) {
-  const QString folder = corvalen::testing::render_folder();
-  if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
+  if (corvalen::testing::render_folder().isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
   RecordingDialogs dialogs;
-  const Qt::LayoutDirection before = QApplication::layoutDirection();
-  QApplication::setLayoutDirection(Qt::RightToLeft);
   WallFootingGUI w;
-  w.showMaximized();
-  type_first_example(w);
-  w.calculate_button()->click();
-  QApplication::processEvents();
-  w.grab().save(folder + "/wall_footing_fa.png");
-  w.result_tabs()->setCurrentIndex(1);
-  w.input_tabs()->setCurrentIndex(1);
-  QApplication::processEvents();
-  w.grab().save(folder + "/wall_footing_fa_ld.png");
-  w.language_combo()->setCurrentIndex(1);
-  type_second_example(w);
-  w.calculate_button()->click();
-  w.result_tabs()->setCurrentIndex(0);
-  w.input_tabs()->setCurrentIndex(0);
-  QApplication::processEvents();
-  w.grab().save(folder + "/wall_footing_en.png");
-  QApplication::setLayoutDirection(before);
+  corvalen::testing::render_in_both_languages(w, "wall_footing", [&] {
+    const bool english = w.language() == Language::en;
+    english ? type_second_example(w) : type_first_example(w);
+    w.calculate_button()->click();
+    w.result_tabs()->setCurrentIndex(english ? 1 : 0);
+    w.input_tabs()->setCurrentIndex(english ? 1 : 0);
+  });
 }

@@ -201,22 +201,16 @@ TEST(ColumnFootingWindow, ViewOpensThePlanOfTheLastCheck) {
   EXPECT_EQ(opened, 1);
 }
 
+// Persian: the defaults; English: the edge column of a long footing.
 TEST(ColumnFootingWindow, Render) {
-  const QString folder = corvalen::testing::render_folder();
-  if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
+  if (corvalen::testing::render_folder().isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
   RecordingDialogs dialogs;
-  const Qt::LayoutDirection before = QApplication::layoutDirection();
-  QApplication::setLayoutDirection(Qt::RightToLeft);
   ColumnFootingGUI w;
-  w.showMaximized();
-  w.calculate_button()->click();
-  QApplication::processEvents();
-  w.grab().save(folder + "/column_footing_fa.png");
-  w.language_combo()->setCurrentIndex(1);
-  corvalen::testing::type_fields(w, {{"footing_l_m", "3.0"}, {"qa_kn_m2", "250"}});
-  corvalen::testing::choose(w, "col_type", 1);
-  w.calculate_button()->click();
-  QApplication::processEvents();
-  w.grab().save(folder + "/column_footing_en.png");
-  QApplication::setLayoutDirection(before);
+  corvalen::testing::render_in_both_languages(w, "column_footing", [&] {
+    if (w.language() == Language::en) {
+      corvalen::testing::type_fields(w, {{"footing_l_m", "3.0"}, {"qa_kn_m2", "250"}});
+      corvalen::testing::choose(w, "col_type", 1);
+    }
+    w.calculate_button()->click();
+  });
 }

@@ -171,20 +171,11 @@ TEST(BearingWallWindow, ViewOpensTheSectionOfTheLastDesign) {
 }
 
 TEST(BearingWallWindow, Render) {
-  const QString folder = corvalen::testing::render_folder();
-  if (folder.isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
+  if (corvalen::testing::render_folder().isEmpty()) GTEST_SKIP() << corvalen::testing::kRenderSkipNote;
   RecordingDialogs dialogs;
-  const Qt::LayoutDirection before = QApplication::layoutDirection();
-  QApplication::setLayoutDirection(Qt::RightToLeft);
   BearingWallGUI w;
-  w.showMaximized();
-  type_example(w);
-  w.calculate_button()->click();
-  QApplication::processEvents();
-  w.grab().save(folder + "/bearing_wall_fa.png");
-  w.language_combo()->setCurrentIndex(1);
-  w.calculate_button()->click();
-  QApplication::processEvents();
-  w.grab().save(folder + "/bearing_wall_en.png");
-  QApplication::setLayoutDirection(before);
+  corvalen::testing::render_in_both_languages(w, "bearing_wall", [&] {
+    type_example(w);
+    w.calculate_button()->click();
+  });
 }
