@@ -8,12 +8,14 @@
 #include <functional>
 #include <vector>
 
-#include "base/modal_gui.h"
+#include <gtest/gtest.h>
+
+#include "frame/painted_view_dialog_gui.h"
 #include "frame/table_frame_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/render_folder.h"
 
-// Reading the tables of a table-frame window and opening its drawing through the modal seam.
+// Reading the tables of a table-frame window, its drawings and its renders.
 namespace corvalen::testing {
 
 // Every row of a table as its cell texts.
@@ -37,31 +39,16 @@ inline QStringList headers_of(const QTableWidget* table) {
   return out;
 }
 
-// While it lives, a modal dialog is shown and handed to `inspect` instead of blocking.
-class ModalInspection {
- public:
-  explicit ModalInspection(std::function<void(QDialog&)> inspect) {
-    current() = std::move(inspect);
-    set_modal_runner([](QDialog& dialog) {
-      dialog.show();
-      QApplication::processEvents();
-      if (current()) current()(dialog);
-      return 0;
-    });
-  }
-  ~ModalInspection() {
-    set_modal_runner(nullptr);
-    current() = nullptr;
-  }
-  ModalInspection(const ModalInspection&) = delete;
-  ModalInspection& operator=(const ModalInspection&) = delete;
-
- private:
-  static std::function<void(QDialog&)>& current() {
-    static std::function<void(QDialog&)> inspect;
-    return inspect;
-  }
-};
+// A dialog's view paints what `expected` (a view built from the values it should hold) paints at
+// the view's size and font; the view is saved to the render folder as <name>.png for a look.
+inline void expect_drawn_as(const PaintedView& shown, PaintedView& expected, const QString& name) {
+  expected.setFont(shown.font());
+  expected.setMinimumSize(0, 0);  // the dialog gives way to a small screen
+  expected.resize(shown.size());
+  EXPECT_EQ(shown.image(), expected.image()) << name.toStdString();
+  const QString folder = render_folder();
+  if (!folder.isEmpty()) shown.image().save(folder + "/" + name + ".png");
+}
 
 // Renders a window maximized and right to left, as the launcher shows it, into the render
 // folder: `fill` runs in Persian, then again after the switch to English, each time followed by

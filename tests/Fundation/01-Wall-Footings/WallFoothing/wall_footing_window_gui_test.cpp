@@ -18,6 +18,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/render_folder.h"
+#include "support/modal_answer_gui.h"
 #include "support/table_frame_driver_gui.h"
 #include "support/xlsx_reader.h"
 
@@ -355,22 +356,21 @@ TEST(WallFootingWindow, ViewOpensTheSectionOfTheLastDesign) {
   retype(w.entry("a"), "400");  // typed after the calculation: the drawing keeps the design's
   w.language_combo()->setCurrentIndex(1);
   int opened = 0;
-  corvalen::testing::ModalInspection seam([&](QDialog& d) {
+  corvalen::testing::ModalAnswer seam([&](QDialog& d) {
     ++opened;
+    d.show();
+    QApplication::processEvents();
     auto* dialog = dynamic_cast<FootingDialog*>(&d);
-    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return 0;
     EXPECT_EQ(dialog->windowTitle(), "Footing View");
     EXPECT_EQ(dialog->language(), Language::en);
     EXPECT_EQ(dialog->parentWidget(), &w);
     EXPECT_TRUE(dialog->isModal());
     // The view paints the kept design: what a view built from it paints, pixel for pixel.
     FootingView expected(WallFoothing::View{2.2, 0.5, 200, 16, 4});
-    expected.setFont(dialog->view()->font());
-    expected.setMinimumSize(0, 0);  // the dialog gives way to a small screen
-    expected.resize(dialog->view()->size());
-    EXPECT_EQ(dialog->view()->image(), expected.image());
-    const QString folder = corvalen::testing::render_folder();
-    if (!folder.isEmpty()) dialog->view()->image().save(folder + "/wall_footing_view.png");
+    corvalen::testing::expect_drawn_as(*dialog->view(), expected, "wall_footing_view");
+    return 0;
   });
   w.view_button("view_button")->click();
   EXPECT_EQ(opened, 1);

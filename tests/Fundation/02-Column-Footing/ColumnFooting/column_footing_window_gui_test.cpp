@@ -15,6 +15,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/render_folder.h"
+#include "support/modal_answer_gui.h"
 #include "support/table_frame_driver_gui.h"
 #include "support/xlsx_reader.h"
 
@@ -183,19 +184,18 @@ TEST(ColumnFootingWindow, ViewOpensThePlanOfTheLastCheck) {
   ColumnFootingGUI w;
   w.calculate_button()->click();
   int opened = 0;
-  corvalen::testing::ModalInspection seam([&](QDialog& d) {
+  corvalen::testing::ModalAnswer seam([&](QDialog& d) {
     ++opened;
+    d.show();
+    QApplication::processEvents();
     auto* dialog = dynamic_cast<FootingViewDialog*>(&d);
-    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return 0;
     EXPECT_EQ(dialog->windowTitle(), u("نمای پی"));
     EXPECT_EQ(dialog->language(), Language::fa);
     ColumnFootingView expected(PlanValues{2.0, 2.0, 0.4, 0.4, 9, 9}, Language::fa);
-    expected.setFont(dialog->view()->font());
-    expected.setMinimumSize(0, 0);
-    expected.resize(dialog->view()->size());
-    EXPECT_EQ(dialog->view()->image(), expected.image());
-    const QString folder = corvalen::testing::render_folder();
-    if (!folder.isEmpty()) dialog->view()->image().save(folder + "/column_footing_view.png");
+    corvalen::testing::expect_drawn_as(*dialog->view(), expected, "column_footing_view");
+    return 0;
   });
   w.view_button("view_button")->click();
   EXPECT_EQ(opened, 1);

@@ -13,6 +13,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/render_folder.h"
+#include "support/modal_answer_gui.h"
 #include "support/table_frame_driver_gui.h"
 #include "support/xlsx_reader.h"
 
@@ -152,19 +153,18 @@ TEST(BearingWallWindow, ViewOpensTheSectionOfTheLastDesign) {
   w.calculate_button()->click();
   w.language_combo()->setCurrentIndex(1);
   int opened = 0;
-  corvalen::testing::ModalInspection seam([&](QDialog& d) {
+  corvalen::testing::ModalAnswer seam([&](QDialog& d) {
     ++opened;
+    d.show();
+    QApplication::processEvents();
     auto* dialog = dynamic_cast<WallSectionDialog*>(&d);
-    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return 0;
     EXPECT_EQ(dialog->windowTitle(), "Wall Section View");
     EXPECT_EQ(dialog->fullscreen_button()->text(), "Fullscreen");
     WallSectionView expected(SectionValues{4000, 200, 350, 12, 10}, Language::en);
-    expected.setFont(dialog->view()->font());
-    expected.setMinimumSize(0, 0);
-    expected.resize(dialog->view()->size());
-    EXPECT_EQ(dialog->view()->image(), expected.image());
-    const QString folder = corvalen::testing::render_folder();
-    if (!folder.isEmpty()) dialog->view()->image().save(folder + "/bearing_wall_view.png");
+    corvalen::testing::expect_drawn_as(*dialog->view(), expected, "bearing_wall_view");
+    return 0;
   });
   w.view_button("view_button")->click();
   EXPECT_EQ(opened, 1);
