@@ -16,6 +16,8 @@
 
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator_frame_gui.h"
+#include "frame/card_frame_gui.h"
+#include "frame/rebuilding_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -135,7 +137,11 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       for (const ViewSpec& view : road.views())
         EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
-    if (!frame->gates_calculate()) continue;
+    if (!frame->gates_calculate()) {
+      // Only the rebuilding and the card frame leave Calculate open.
+      EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame)) << where;
+      continue;
+    }
     ++gated;
     // "abc" in any shown field closes the gate, whatever the others hold.
     for (const auto& [key, edit] : frame->entries()) {
@@ -149,6 +155,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 25);
-  EXPECT_GE(gated, frames - 1);  // the rebuilding frame never gates
+  EXPECT_GE(frames, 28);
+  EXPECT_GE(gated, 24);
 }
