@@ -370,11 +370,16 @@ TEST(WallFootingWindow, ViewOpensTheSectionOfTheLastDesign) {
     // The view paints the kept design: what a view built from it paints, pixel for pixel.
     FootingView expected(WallFoothing::View{2.2, 0.5, 200, 16, 4});
     corvalen::testing::expect_drawn_as(*dialog->view(), expected, "wall_footing_view");
+    // A save that cannot be written says so, in the dialog's language.
+    dialogs.save_answers.push_back(QDir::temp().filePath("no-such-folder/footing.png"));
+    dialog->findChild<QPushButton*>()->click();
     return 0;
   });
   w.view_button("view_button")->click();
   EXPECT_EQ(opened, 1);
-  EXPECT_TRUE(dialogs.messages.empty());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
+  EXPECT_TRUE(dialogs.messages[0].text.startsWith("Could not save the image: ")) << dialogs.messages[0].text.toStdString();
 }
 
 // Persian: the first example's design; English: the second's development length.
