@@ -62,8 +62,8 @@ class GuidePicture : public QLabel {
 };
 
 // An option list as wide as its longest item in the language it shows (it follows every refill);
-// in a panel too narrow for it, the item shown ends in an ellipsis and stays whole in the tooltip
-// and in the open list.
+// in a panel too narrow for it, the item shown loses its middle to an ellipsis (its start and a
+// factor at its end stay in sight) and stays whole in the tooltip and in the open list.
 class OptionList : public QComboBox {
   Q_OBJECT
  public:

@@ -2,21 +2,18 @@
 
 #include <QComboBox>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "frame/eliding_combo_box_gui.h"
-#include "frame/reading_direction_delegate_gui.h"
+#include "frame/fitting_widgets_gui.h"
 #include "frame/results_table_gui.h"
 #include "frame/screen_fit_gui.h"
 #include "frame/table_frame_style.h"
@@ -26,18 +23,12 @@ namespace corvalen {
 namespace {
 
 constexpr int kColumns = 6;
-// A label keeps its text on one line up to this width and wraps beyond it.
-constexpr int kLabelLine = 220;
-constexpr int kEditorMinimum = 120;
-constexpr int kCellPadding = 10;  // the table style's cell padding
-
-QScrollArea* scrolling_panel(QWidget* content, QWidget* parent) {
-  auto* area = new QScrollArea(parent);
-  area->setObjectName(QStringLiteral("tablePanel"));
-  area->setWidgetResizable(true);
-  area->setWidget(content);
-  return area;
-}
+// The least the panels give way to on a small screen, beside each other.
+constexpr int kNarrowestInputs = 440;
+constexpr int kNarrowestResults = 400;
+// The label and editor columns of the input grids while their panel has room for them.
+constexpr int kLabelColumn = 200;
+constexpr int kEditorColumn = 150;
 
 QTabWidget* make_tab_widget(const QString& name, QWidget* parent) {
   auto* tabs = new QTabWidget(parent);
@@ -78,7 +69,7 @@ QTableWidget* TableFrame::table(int index) const {
 }
 
 void TableFrame::build() {
-  setGeometry(fitted_geometry(layout_.geometry, available_geometry(this)));
+  set_fitted_geometry(this, layout_.geometry);
   setFont(QFont(QStringLiteral("Arial"), 13));
   setStyleSheet(table_frame_window_style());
 
@@ -88,17 +79,16 @@ void TableFrame::build() {
   grid->setObjectName(QStringLiteral("main_layout"));
   grid->setContentsMargins(15, 15, 15, 15);
   grid->setSpacing(12);
-  grid->addWidget(scrolling_panel(build_inputs_panel(), central), 0, 0);
-  grid->addWidget(scrolling_panel(build_results_panel(), central), 0, 1);
+  // The panels' widths are preferred ones: on a smaller screen they give way, and each scrolls
+  // what it cannot show.
+  grid->addWidget(new PanelScroll(build_inputs_panel(), layout_.inputs_min_width, kNarrowestInputs, PanelWidth::given,
+                                  central),
+                  0, 0);
+  grid->addWidget(new PanelScroll(build_results_panel(), layout_.results_min_width, kNarrowestResults,
+                                  PanelWidth::given, central),
+                  0, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 2);
-  // The panels' widths are preferred ones: where the screen is narrower both give way alike, and
-  // each panel scrolls what it cannot show.
-  const int wanted = layout_.inputs_min_width + layout_.results_min_width;
-  const int room = available_geometry(this).width() - 2 * 15 - 12 - kWindowFrame.left() - kWindowFrame.right();
-  share_ = wanted > 0 && room < wanted ? std::max(room, 0) / static_cast<double>(wanted) : 1.0;
-  grid->setColumnMinimumWidth(0, static_cast<int>(layout_.inputs_min_width * share_));
-  grid->setColumnMinimumWidth(1, static_cast<int>(layout_.results_min_width * share_));
 
   connect(language_combo(), qOverload<int>(&QComboBox::currentIndexChanged), this, &TableFrame::change_language);
   relabel();
@@ -138,6 +128,7 @@ QWidget* TableFrame::build_inputs_panel() {
     grid->setSpacing(8);
     grid->setColumnStretch(2, 1);
     setup_input_fields(grid, box, 0, inputs.size());
+    fit_grid_columns(grid, box, {kLabelColumn, kEditorColumn});
     column->addWidget(box);
   } else {
     input_tabs_ = make_tab_widget(QStringLiteral("input_tabs"), panel);
@@ -150,6 +141,7 @@ QWidget* TableFrame::build_inputs_panel() {
       grid->setColumnStretch(2, 1);
       setup_input_fields(grid, tab, from, to);
       grid->setRowStretch(grid->rowCount(), 1);
+      fit_grid_columns(grid, tab, {kLabelColumn, kEditorColumn});
       input_tabs_->addTab(tab, QString());
     }
     column->addWidget(input_tabs_);
@@ -176,12 +168,12 @@ void TableFrame::setup_input_fields(QGridLayout* grid, QWidget* parent, size_t f
   int row = 0;
   for (size_t i = from; i < to && i < inputs.size(); ++i, ++row) {
     const InputSpec& input = inputs[i];
-    auto* label = new QLabel(parent);
+    auto* label = new FieldLabel(parent);
     label->setObjectName(input.key + QStringLiteral("_label"));
     label->setProperty("fieldLabel", true);
-    label->setWordWrap(true);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    grid->addWidget(label, row, 0, Qt::AlignLeft);
+    // The label takes its column's width, its text at the leading edge: a short text then never
+    // wraps for want of a pixel.
+    grid->addWidget(label, row, 0);
     if (input.is_field()) {
       auto* edit = new QLineEdit(parent);
       edit->setObjectName(input.key);
@@ -190,15 +182,12 @@ void TableFrame::setup_input_fields(QGridLayout* grid, QWidget* parent, size_t f
       add_entry(input.key, label, edit);
       grid->addWidget(edit, row, 1, Qt::AlignRight);
     } else {
-      // An option list takes its items' width where the panel has it; on a narrow screen it gives
-      // way (its item shortened in the middle, whole in the open list) rather than widen the panel.
-      auto* combo = new ElidingComboBox(parent);
+      auto* combo = new OptionList(parent);
       combo->setObjectName(input.key + QStringLiteral("_combo"));
       combo->setStyleSheet(get_combo_style());
-      combo->setMinimumWidth(kEditorMinimum);
       combo->addItems(text_list(input.key + QStringLiteral("_combo")));
       add_option(input.key, label, combo);
-      grid->addWidget(combo, row, 1, 1, 2, Qt::AlignRight);
+      grid->addWidget(combo, row, 1, Qt::AlignRight);
     }
   }
 }
@@ -225,14 +214,14 @@ QWidget* TableFrame::build_results_panel() {
 }
 
 QTableWidget* TableFrame::make_table(QWidget* parent) {
-  auto* table = new QTableWidget(0, kColumns, parent);
+  auto* table = new ResultsTable(parent);
+  table->setColumnCount(kColumns);
   table->setObjectName(tables_.empty() ? QStringLiteral("results_table")
                                        : QStringLiteral("results_table_%1").arg(tables_.size() + 1));
   table->setStyleSheet(get_table_style());
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setItemDelegate(new ReadingDirectionDelegate(table));
-  table->setWordWrap(true);
-  table->setTextElideMode(Qt::ElideNone);
+  // Every cell wraps and its row grows; formulas and calculations read left to right.
+  make_readable(table);
   tables_.push_back(table);
   return table;
 }
@@ -266,14 +255,7 @@ void TableFrame::relabel() {
   if (result_tabs_)
     for (int t = 0; t < result_tabs_->count(); ++t) result_tabs_->setTabText(t, text(layout_.results[t].tab_key));
   for (const InputSpec& input : road().inputs())
-    if (QLabel* l = label(input.key)) {
-      l->setText(text(input.label_text_key()));
-      l->setMinimumWidth(0);
-      l->setWordWrap(false);
-      const int one_line = l->sizeHint().width();
-      l->setWordWrap(true);
-      l->setMinimumWidth(std::min(one_line, kLabelLine));
-    }
+    if (QLabel* l = label(input.key)) l->setText(text(input.label_text_key()));
   refill_options();
   calculate_button()->setText(text(QStringLiteral("calculate_button")));
   export_button()->setText(text(QStringLiteral("export_button")));
@@ -310,20 +292,15 @@ void TableFrame::populate_table(int index) {
   show_rows(table, cells);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     if (rows[r].section) show_section_row(table, r);
-  // The first columns take fixed widths, which give way with the panels on a smaller screen; the
-  // others fit their contents. A text longer than its cell wraps inside it, so every text shows
-  // whole.
-  const int fixed_columns = std::min(static_cast<int>(tab.column_widths.size()), kColumns);
+  // The first columns take their given widths, the others the widths of their contents; on a
+  // table too narrow for them all they narrow together (their texts wrap), so no column is out of
+  // view.
+  std::vector<int> widths(kColumns);
   for (int c = 0; c < kColumns; ++c) {
-    if (c < fixed_columns)
-      table->setColumnWidth(c, static_cast<int>(tab.column_widths[c] * share_));
-    else
-      table->resizeColumnToContents(c);
+    if (c >= static_cast<int>(tab.column_widths.size())) table->resizeColumnToContents(c);
+    widths[c] = c < static_cast<int>(tab.column_widths.size()) ? tab.column_widths[c] : table->columnWidth(c);
   }
-  table->resizeRowsToContents();
-  // A title spans the table: one line high, however narrow its first column.
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-    if (rows[r].section) table->setRowHeight(r, QFontMetrics(table->item(r, 0)->font()).height() + 2 * kCellPadding);
+  set_preferred_column_widths(table, widths);
 }
 
 }  // namespace corvalen

@@ -41,7 +41,7 @@ struct InputTab {
 
 struct TableLayout {
   QRect geometry{10, 50, 1600, 850};  // before the launcher maximizes the window
-  // Preferred minimum widths of the two panels; on a smaller screen both give way alike.
+  // Preferred widths of the two panels; on a smaller screen they give way.
   int inputs_min_width = 600;
   int results_min_width = 950;
   std::vector<InputTab> input_tabs;  // none: every input in one box, without tabs
@@ -64,9 +64,6 @@ class TableFrame : public CalculatorFrame {
   QTabWidget* input_tabs() const { return input_tabs_; }    // nullptr for the one box
   QTabWidget* result_tabs() const { return result_tabs_; }  // nullptr for the one table
   QTableWidget* table(int index) const;
-  // The part of the preferred panel and column widths the screen leaves room for (1 on a screen
-  // wide enough).
-  double width_share() const { return share_; }
   // The tables of the last successful calculation (nullptr while none is kept).
   const std::vector<TableRows>* kept_tables() const { return kept_(road()); }
 
@@ -94,7 +91,6 @@ class TableFrame : public CalculatorFrame {
 
   TableLayout layout_;
   KeptTables kept_;
-  double share_ = 1.0;
   QLabel* language_label_ = nullptr;
   QTabWidget* input_tabs_ = nullptr;
   QTabWidget* result_tabs_ = nullptr;

@@ -59,8 +59,8 @@ QHeaderView::section { background-color: #10B981; color: #FFFFFF; font-weight: b
 QString table_frame_window_style() {
   return QStringLiteral(R"(
 QMainWindow, QMainWindow > QWidget { background-color: #F0F4F8; }
-QScrollArea#tablePanel { background-color: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }
-QScrollArea#tablePanel > QWidget > QWidget { background-color: #F8FAFC; }
+QScrollArea#frameScroll { background-color: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }
+QScrollArea#frameScroll > QWidget > QWidget { background-color: #F8FAFC; }
 QWidget#inputBox { background-color: #F8FAFC; border-radius: 8px; }
 QLabel { color: #111827; font-weight: bold; background: transparent; }
 QLabel[fieldLabel="true"] { padding-top: 5px; }

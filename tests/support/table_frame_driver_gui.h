@@ -12,6 +12,7 @@
 
 #include "frame/painted_view_dialog_gui.h"
 #include "frame/table_frame_gui.h"
+#include "support/calculator_screens_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/render_folder.h"
 
@@ -50,18 +51,22 @@ inline void expect_drawn_as(const PaintedView& shown, PaintedView& expected, con
   if (!folder.isEmpty()) shown.image().save(folder + "/" + name + ".png");
 }
 
-// Renders a window maximized and right to left, as the launcher shows it, into the render
-// folder: `fill` runs in Persian, then again after the switch to English, each time followed by
-// an image, <name>_fa.png and <name>_en.png.
+// Renders a window at the room a maximized window has on the smallest screen, right to left as
+// the launcher shows it, into the render folder: `fill` runs in Persian, then again after the
+// switch to English, each time followed by an image, <name>_fa.png and <name>_en.png.
 inline void render_in_both_languages(CalculatorFrame& w, const QString& name, const std::function<void()>& fill) {
   const QString folder = render_folder();
+  load_app_fonts();
+  const ScreenStandIn smallest(kSmallestScreen);
   const Qt::LayoutDirection before = QApplication::layoutDirection();
   QApplication::setLayoutDirection(Qt::RightToLeft);
-  w.showMaximized();
+  w.setGeometry(room_of(kSmallestScreen));
+  w.show();
   for (const char* language : {"fa", "en"}) {
     if (QString::fromLatin1(language) == QLatin1String("en")) w.language_combo()->setCurrentIndex(1);
     fill();
-    QApplication::processEvents();
+    OpenedWindow::settle();
+    OpenedWindow::settle();  // a tab shown by `fill` lays out its page on the next round
     w.grab().save(folder + "/" + name + "_" + language + ".png");
   }
   QApplication::setLayoutDirection(before);

@@ -14,6 +14,7 @@
 #include "Fundation/01-Wall-Footings/WallFoothing/footing_dialog_gui.h"
 #include "Fundation/01-Wall-Footings/WallFoothing/wall_footing_window_gui.h"
 #include "base/texts_literals.h"
+#include "frame/results_table_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -160,10 +161,13 @@ TEST(WallFootingWindow, FirstWorkedExampleFillsBothTables) {
   ASSERT_TRUE(kept.has_value());
   EXPECT_DOUBLE_EQ(kept->payload.b, 2.2);
   EXPECT_EQ(kept->payload.n, 4);
-  // The fixed widths of the first three columns (the panels' share of a small screen applied).
-  const double share = w.width_share();
-  EXPECT_EQ(design_table(w)->columnWidth(2), static_cast<int>(350 * share));
-  EXPECT_EQ(ld_table(w)->columnWidth(2), static_cast<int>(300 * share));
+  // The first three columns take their given widths where the table has room for them.
+  const std::vector<int> design_widths = preferred_column_widths(design_table(w));
+  const std::vector<int> ld_widths = preferred_column_widths(ld_table(w));
+  ASSERT_EQ(design_widths.size(), 6u);
+  ASSERT_EQ(ld_widths.size(), 6u);
+  EXPECT_EQ(std::vector<int>(design_widths.begin(), design_widths.begin() + 3), (std::vector<int>{150, 250, 350}));
+  EXPECT_EQ(std::vector<int>(ld_widths.begin(), ld_widths.begin() + 3), (std::vector<int>{150, 250, 300}));
 }
 
 TEST(WallFootingWindow, StrengtheningAddsItsRowAndTheDrawingTakesItsBars) {

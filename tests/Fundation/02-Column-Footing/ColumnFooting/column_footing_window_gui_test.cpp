@@ -11,6 +11,7 @@
 #include "Fundation/02-Column-Footing/ColumnFooting/column_footing_window_gui.h"
 #include "Fundation/02-Column-Footing/ColumnFooting/footing_view_dialog_gui.h"
 #include "base/texts_literals.h"
+#include "frame/results_table_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -99,9 +100,7 @@ TEST(ColumnFootingWindow, DefaultsShowTheirRowsUnderSectionTitles) {
   EXPECT_EQ(value_of(table, "As_req_long"), "1467.467");
   EXPECT_EQ(row_named(table, "As_final_long")[5], u("As_min اعمال شد"));
   EXPECT_EQ(value_of(table, "Reinf_Short"), u("9 Φ 16 (S=225 mm)"));
-  const double share = w.width_share();
-  const int widths[] = {200, 280, 400, 120, 100, 150};
-  for (int c = 0; c < 6; ++c) EXPECT_EQ(table->columnWidth(c), static_cast<int>(widths[c] * share)) << c;
+  EXPECT_EQ(preferred_column_widths(table), (std::vector<int>{200, 280, 400, 120, 100, 150}));
   EXPECT_TRUE(w.view_button("view_button")->isEnabled());
 }
 
@@ -172,7 +171,7 @@ TEST(ColumnFootingWindow, FailureDropsThePlanValues) {
   retype(w.entry("d_m"), "0.02");
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   EXPECT_FALSE(w.kept_payload<TabulatedResult<PlanValues>>().has_value());
   EXPECT_FALSE(w.view_button("view_button")->isEnabled());
   EXPECT_FALSE(w.export_button()->isEnabled());

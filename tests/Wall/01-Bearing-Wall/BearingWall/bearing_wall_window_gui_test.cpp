@@ -9,6 +9,7 @@
 #include "Wall/01-Bearing-Wall/BearingWall/bearing_wall_window_gui.h"
 #include "Wall/01-Bearing-Wall/BearingWall/wall_section_dialog_gui.h"
 #include "base/texts_literals.h"
+#include "frame/results_table_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -95,8 +96,9 @@ TEST(BearingWallWindow, WorkedExample) {
   EXPECT_EQ(value_of(table, "Sh_final"), "150.00");
   EXPECT_EQ(value_of(table, "Vert_Reinf"), u("Φ 12 @ 350 mm"));
   EXPECT_EQ(value_of(table, "Horiz_Reinf"), u("Φ 10 @ 150 mm"));
-  const double share = w.width_share();
-  EXPECT_EQ(table->columnWidth(1), static_cast<int>(250 * share));
+  const std::vector<int> widths = preferred_column_widths(table);
+  ASSERT_EQ(widths.size(), 6u);
+  EXPECT_EQ(std::vector<int>(widths.begin(), widths.begin() + 3), (std::vector<int>{150, 250, 350}));
   EXPECT_TRUE(w.export_button()->isEnabled());
   EXPECT_TRUE(w.view_button("view_button")->isEnabled());
 }
