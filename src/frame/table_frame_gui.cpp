@@ -49,6 +49,14 @@ void show_section_row(QTableWidget* table, int row) {
   table->setSpan(row, 0, 1, kColumns);
 }
 
+// Sets a table's headers where they differ from those shown (each setting measures the table).
+void set_headers(QTableWidget* table, const QStringList& headers) {
+  QStringList shown;
+  for (int c = 0; c < table->columnCount(); ++c)
+    shown << (table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString());
+  if (shown != headers) table->setHorizontalHeaderLabels(headers);
+}
+
 }  // namespace
 
 TableFrame::TableFrame(CalculationRoad road, TableLayout layout, KeptTables kept, QWidget* parent)
@@ -261,7 +269,7 @@ void TableFrame::relabel() {
   export_button()->setText(text(QStringLiteral("export_button")));
   for (const ViewSpec& view : road().views()) view_button(view.key)->setText(text(view.key));
   for (size_t t = 0; t < tables_.size() && t < layout_.results.size(); ++t)
-    tables_[t]->setHorizontalHeaderLabels(text_list(layout_.results[t].headers_key));
+    set_headers(tables_[t], text_list(layout_.results[t].headers_key));
 }
 
 void TableFrame::update_calculate_button() {
@@ -282,10 +290,8 @@ void TableFrame::populate_table(int index) {
   const TableRows& rows = (*kept)[index];
   const ResultTab& tab = layout_.results[index];
   QTableWidget* table = tables_[index];
-  table->clear();
   table->clearSpans();
-  table->setColumnCount(kColumns);
-  table->setHorizontalHeaderLabels(text_list(tab.headers_key));
+  set_headers(table, text_list(tab.headers_key));
   std::vector<QStringList> cells;
   cells.reserve(rows.size());
   for (const TableRow& row : rows) cells.push_back(row.cells);
@@ -295,11 +301,12 @@ void TableFrame::populate_table(int index) {
   // The first columns take their given widths, the others the widths of their contents; on a
   // table too narrow for them all they narrow together (their texts wrap), so no column is out of
   // view.
+  const QAbstractItemView* view = table;
   std::vector<int> widths(kColumns);
-  for (int c = 0; c < kColumns; ++c) {
-    if (c >= static_cast<int>(tab.column_widths.size())) table->resizeColumnToContents(c);
-    widths[c] = c < static_cast<int>(tab.column_widths.size()) ? tab.column_widths[c] : table->columnWidth(c);
-  }
+  for (int c = 0; c < kColumns; ++c)
+    widths[c] = c < static_cast<int>(tab.column_widths.size())
+                    ? tab.column_widths[c]
+                    : std::max(view->sizeHintForColumn(c), table->horizontalHeader()->sectionSizeHint(c));
   set_preferred_column_widths(table, widths);
 }
 
