@@ -12,6 +12,11 @@ class QGridLayout;
 // on a small one, every text still whole or reachable.
 namespace corvalen {
 
+// The narrowest the input and results panels become beside each other on the smallest screen:
+// the inputs keep a label and an editor side by side, the results table wraps.
+inline constexpr int kNarrowestInputPanel = 440;
+inline constexpr int kNarrowestResultsPanel = 400;
+
 // A panel that scrolls inside the window: its preferred width while the window has room, down to
 // `minimum_width` when it has not. A panel of inputs prefers its given width (its labels wrap
 // in it); a panel of results or a picture prefers its content's width where that is wider.

@@ -23,9 +23,6 @@ namespace corvalen {
 namespace {
 
 constexpr int kColumns = 6;
-// The least the panels give way to on a small screen, beside each other.
-constexpr int kNarrowestInputs = 440;
-constexpr int kNarrowestResults = 400;
 // The label and editor columns of the input grids while their panel has room for them.
 constexpr int kLabelColumn = 200;
 constexpr int kEditorColumn = 150;
@@ -89,10 +86,10 @@ void TableFrame::build() {
   grid->setSpacing(12);
   // The panels' widths are preferred ones: on a smaller screen they give way, and each scrolls
   // what it cannot show.
-  grid->addWidget(new PanelScroll(build_inputs_panel(), layout_.inputs_min_width, kNarrowestInputs, PanelWidth::given,
+  grid->addWidget(new PanelScroll(build_inputs_panel(), layout_.inputs_min_width, kNarrowestInputPanel, PanelWidth::given,
                                   central),
                   0, 0);
-  grid->addWidget(new PanelScroll(build_results_panel(), layout_.results_min_width, kNarrowestResults,
+  grid->addWidget(new PanelScroll(build_results_panel(), layout_.results_min_width, kNarrowestResultsPanel,
                                   PanelWidth::given, central),
                   0, 1);
   grid->setColumnStretch(0, 1);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 #include "frame/table_frame_gui.h"
 #include "support/calculator_screens_gui.h"
 #include "support/frame_driver_gui.h"
+#include "support/modal_answer_gui.h"
 #include "support/render_folder.h"
 
 // Reading the tables of a table-frame window, its drawings and its renders.
@@ -38,6 +40,26 @@ inline QStringList headers_of(const QTableWidget* table) {
   for (int c = 0; c < table->columnCount(); ++c)
     out << (table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString());
   return out;
+}
+
+// Presses a view button and hands the dialog it opens modally, shown, to `inspect`; the number of
+// dialogs of that kind it opened.
+template <class Dialog>
+int open_view(QPushButton* button, const std::function<void(Dialog&)>& inspect) {
+  int opened = 0;
+  const ModalAnswer seam([&](QDialog& d) {
+    d.show();
+    QApplication::processEvents();
+    auto* dialog = dynamic_cast<Dialog*>(&d);
+    EXPECT_NE(dialog, nullptr) << d.metaObject()->className();
+    if (dialog) {
+      ++opened;
+      inspect(*dialog);
+    }
+    return 0;
+  });
+  button->click();
+  return opened;
 }
 
 // A dialog's view paints what `expected` (a view built from the values it should hold) paints at

@@ -19,7 +19,6 @@
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/render_folder.h"
-#include "support/modal_answer_gui.h"
 #include "support/table_frame_driver_gui.h"
 #include "support/xlsx_reader.h"
 
@@ -359,27 +358,18 @@ TEST(WallFootingWindow, ViewOpensTheSectionOfTheLastDesign) {
   w.calculate_button()->click();
   retype(w.entry("a"), "400");  // typed after the calculation: the drawing keeps the design's
   w.language_combo()->setCurrentIndex(1);
-  int opened = 0;
-  corvalen::testing::ModalAnswer seam([&](QDialog& d) {
-    ++opened;
-    d.show();
-    QApplication::processEvents();
-    auto* dialog = dynamic_cast<FootingDialog*>(&d);
-    EXPECT_NE(dialog, nullptr);
-    if (!dialog) return 0;
-    EXPECT_EQ(dialog->windowTitle(), "Footing View");
-    EXPECT_EQ(dialog->language(), Language::en);
-    EXPECT_EQ(dialog->parentWidget(), &w);
-    EXPECT_TRUE(dialog->isModal());
+  const int opened = corvalen::testing::open_view<FootingDialog>(w.view_button("view_button"), [&](FootingDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Footing View");
+    EXPECT_EQ(dialog.language(), Language::en);
+    EXPECT_EQ(dialog.parentWidget(), &w);
+    EXPECT_TRUE(dialog.isModal());
     // The view paints the kept design: what a view built from it paints, pixel for pixel.
     FootingView expected(WallFoothing::View{2.2, 0.5, 200, 16, 4});
-    corvalen::testing::expect_drawn_as(*dialog->view(), expected, "wall_footing_view");
+    corvalen::testing::expect_drawn_as(*dialog.view(), expected, "wall_footing_view");
     // A save that cannot be written says so, in the dialog's language.
     dialogs.save_answers.push_back(QDir::temp().filePath("no-such-folder/footing.png"));
-    dialog->findChild<QPushButton*>()->click();
-    return 0;
+    dialog.findChild<QPushButton*>()->click();
   });
-  w.view_button("view_button")->click();
   EXPECT_EQ(opened, 1);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);

@@ -16,7 +16,6 @@
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/render_folder.h"
-#include "support/modal_answer_gui.h"
 #include "support/table_frame_driver_gui.h"
 #include "support/xlsx_reader.h"
 
@@ -182,21 +181,12 @@ TEST(ColumnFootingWindow, ViewOpensThePlanOfTheLastCheck) {
   RecordingDialogs dialogs;
   ColumnFootingGUI w;
   w.calculate_button()->click();
-  int opened = 0;
-  corvalen::testing::ModalAnswer seam([&](QDialog& d) {
-    ++opened;
-    d.show();
-    QApplication::processEvents();
-    auto* dialog = dynamic_cast<FootingViewDialog*>(&d);
-    EXPECT_NE(dialog, nullptr);
-    if (!dialog) return 0;
-    EXPECT_EQ(dialog->windowTitle(), u("نمای پی"));
-    EXPECT_EQ(dialog->language(), Language::fa);
+  const int opened = corvalen::testing::open_view<FootingViewDialog>(w.view_button("view_button"), [&](FootingViewDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), u("نمای پی"));
+    EXPECT_EQ(dialog.language(), Language::fa);
     ColumnFootingView expected(PlanValues{2.0, 2.0, 0.4, 0.4, 9, 9}, Language::fa);
-    corvalen::testing::expect_drawn_as(*dialog->view(), expected, "column_footing_view");
-    return 0;
+    corvalen::testing::expect_drawn_as(*dialog.view(), expected, "column_footing_view");
   });
-  w.view_button("view_button")->click();
   EXPECT_EQ(opened, 1);
 }
 

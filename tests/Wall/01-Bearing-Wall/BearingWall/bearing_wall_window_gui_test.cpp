@@ -14,7 +14,6 @@
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/render_folder.h"
-#include "support/modal_answer_gui.h"
 #include "support/table_frame_driver_gui.h"
 #include "support/xlsx_reader.h"
 
@@ -154,21 +153,12 @@ TEST(BearingWallWindow, ViewOpensTheSectionOfTheLastDesign) {
   type_example(w);
   w.calculate_button()->click();
   w.language_combo()->setCurrentIndex(1);
-  int opened = 0;
-  corvalen::testing::ModalAnswer seam([&](QDialog& d) {
-    ++opened;
-    d.show();
-    QApplication::processEvents();
-    auto* dialog = dynamic_cast<WallSectionDialog*>(&d);
-    EXPECT_NE(dialog, nullptr);
-    if (!dialog) return 0;
-    EXPECT_EQ(dialog->windowTitle(), "Wall Section View");
-    EXPECT_EQ(dialog->fullscreen_button()->text(), "Fullscreen");
+  const int opened = corvalen::testing::open_view<WallSectionDialog>(w.view_button("view_button"), [&](WallSectionDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Wall Section View");
+    EXPECT_EQ(dialog.fullscreen_button()->text(), "Fullscreen");
     WallSectionView expected(SectionValues{4000, 200, 350, 12, 10}, Language::en);
-    corvalen::testing::expect_drawn_as(*dialog->view(), expected, "bearing_wall_view");
-    return 0;
+    corvalen::testing::expect_drawn_as(*dialog.view(), expected, "bearing_wall_view");
   });
-  w.view_button("view_button")->click();
   EXPECT_EQ(opened, 1);
 }
 
