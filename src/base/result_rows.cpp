@@ -14,19 +14,23 @@ QStringList row_cells(const ResultRow& row, const QStringList& param_names, int 
   return cells;
 }
 
-bool shows_non_finite(const ResultRow& row) {
+bool shows_non_finite(const ResultRow& row, bool infinity_shown) {
   static const QRegularExpression non_finite(QStringLiteral("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)"),
                                              QRegularExpression::CaseInsensitiveOption);
+  // What stays refused where "inf" is shown on purpose: a negative infinity or a not-a-number.
+  static const QRegularExpression not_infinity(QStringLiteral("(-\\s*inf|(^|[^A-Za-z])nan)([^A-Za-z]|$)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression& refused = infinity_shown ? not_infinity : non_finite;
   for (const QString* cell : {&row.formula, &row.calculation, &row.value})
-    if (non_finite.match(*cell).hasMatch()) return true;
+    if (refused.match(*cell).hasMatch()) return true;
   for (const QString& cell : row.extra)
-    if (non_finite.match(cell).hasMatch()) return true;
+    if (refused.match(cell).hasMatch()) return true;
   return false;
 }
 
-bool shows_non_finite(const std::vector<ResultRow>& rows) {
+bool shows_non_finite(const std::vector<ResultRow>& rows, bool infinity_shown) {
   for (const ResultRow& row : rows)
-    if (shows_non_finite(row)) return true;
+    if (shows_non_finite(row, infinity_shown)) return true;
   return false;
 }
 

@@ -113,6 +113,13 @@ enum class UnreadableWording {
   conversion,  // "could not convert string to float: 'abc'"
 };
 
+// Which cells the last guard refuses before rows reach a table.
+enum class NonFiniteCells {
+  refused,         // any "inf", "-inf" or "nan"
+  infinity_shown,  // "inf" is a result the calculator shows where no value exists (a quadratic
+                   // without a root); "-inf" and "nan" are still refused
+};
+
 // The rules of a road beyond its inputs and computation, with the common defaults.
 struct RoadRules {
   FailureDisplay failure_display = FailureDisplay::error_row;
@@ -120,6 +127,7 @@ struct RoadRules {
   LanguageSwitch language_switch = LanguageSwitch::relabel_parameters;
   ExportHeaders export_headers = ExportHeaders::kept;
   UnreadableWording unreadable = UnreadableWording::named;
+  NonFiniteCells non_finite = NonFiniteCells::refused;
 };
 
 // What a view's opening gets besides the kept payload.
@@ -149,6 +157,9 @@ struct RoadDeclaration {
   std::function<Outcome<Calculated<std::any>>(const FrameInputs& raw, Language language)> run;
   // A further rule of the gate once every read field meets its rule.
   std::function<bool(const FrameInputs& raw)> gate;
+  // A refusal of the inputs as typed, before anything is read or calculated: its message is shown
+  // alone and nothing else changes (the rows, the kept results and the buttons stay).
+  std::function<std::optional<QString>(const FrameInputs& raw, Language language)> typed_check;
   // The calculator's own export sheets; empty: one sheet of the kept table.
   std::function<std::vector<WorkbookSheet>(const Calculated<std::any>& kept, Language kept_language, Language current)>
       sheets;
@@ -179,6 +190,8 @@ class CalculationRoad {
 
   bool shown(const QString& key, const FrameInputs& raw) const;
   GateState gate(const FrameInputs& raw) const;
+  // The message of a refusal of the inputs as typed (see RoadDeclaration::typed_check).
+  std::optional<QString> typed_refusal(const FrameInputs& raw, Language language) const;
 
   // One calculation: read, compute, the non-finite guard, then keep the rows, the table texts and
   // the payload (a stopping warning keeps nothing), or apply the failure rules to what is kept.

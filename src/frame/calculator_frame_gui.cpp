@@ -100,8 +100,19 @@ void CalculatorFrame::update_calculate_button() {
 }
 
 void CalculatorFrame::calculate_button_pushed() {
+  if (refused_as_typed()) return;
   pressed_ = true;
   run(false);
+}
+
+void CalculatorFrame::recalculate() {
+  if (!refused_as_typed()) run(true);
+}
+
+bool CalculatorFrame::refused_as_typed() {
+  const std::optional<QString> refusal = road_.typed_refusal(raw_inputs(), language_);
+  if (refusal) message(MessageKind::critical, frame_key::error_title, *refusal);
+  return refusal.has_value();
 }
 
 void CalculatorFrame::run(bool recalculating) {
@@ -112,10 +123,12 @@ void CalculatorFrame::run(bool recalculating) {
     for (const QString& warning : outcome->warnings) message(MessageKind::warning, frame_key::warning_title, warning);
     for (const QString& information : outcome->informations)
       message(MessageKind::information, frame_key::information_title, information);
-    if (outcome->stopped)
+    if (outcome->stopped) {
       results_table_->setRowCount(0);
-    else
+    } else {
       show_rows(results_table_, road_.results_table_data()->data);
+      results_shown();
+    }
   }
   update_calculate_button();
 }

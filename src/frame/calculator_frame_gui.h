@@ -58,8 +58,9 @@ class CalculatorFrame : public QMainWindow {
     return p ? std::optional<Payload>(*p) : std::nullopt;
   }
 
-  // The inputs as they stand: every field's text, every option list's choice, the language.
-  FrameInputs raw_inputs() const;
+  // The inputs as they stand: every field's text, every option list's choice, the language (a
+  // layout adds the state of its own controls, a check box say, as an option).
+  virtual FrameInputs raw_inputs() const;
   // Whether this frame closes Calculate until the inputs can be calculated.
   virtual bool gates_calculate() const { return true; }
 
@@ -89,13 +90,18 @@ class CalculatorFrame : public QMainWindow {
   // Parameter cells relabelled (as the road's rules say), then the gate.
   void finish_language_switch();
   // Runs the road once more on the inputs as they stand (a language switch's recalculation).
-  void recalculate() { run(true); }
+  void recalculate();
+  // After a calculation's rows are shown: a layout that shows more of the kept result (a plan
+  // beside the table, coloured cells) does it here.
+  virtual void results_shown() {}
   bool calculate_pressed() const { return pressed_; }
   void message(MessageKind kind, const QString& title_key, const QString& text);
   // While a layout refills its option lists, their changes are not the user's.
   bool refilling_options = false;
 
  private:
+  // Shows a refusal of the inputs as typed; true when there was one.
+  bool refused_as_typed();
   void run(bool recalculating);
   void show_failure(const Failure& failure, bool recalculating);
   void open_view(const QString& key);

@@ -8,14 +8,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "base/data_folder.h"
+#include "frame/guide_picture_gui.h"
 #include "frame/standard_frame_style.h"
 
 namespace corvalen {
@@ -23,8 +22,6 @@ namespace corvalen {
 namespace {
 
 constexpr int kRowHeight = 40;
-constexpr int kPictureWidth = 350;
-constexpr int kPictureHeight = 250;
 
 QWidget* make_panel(QWidget* parent) {
   auto* panel = new QWidget(parent);
@@ -155,7 +152,7 @@ void StandardFrame::build() {
       guide_image_->setObjectName(QStringLiteral("guide_image"));
       guide_image_->setAlignment(Qt::AlignCenter);
       guide_image_->setWordWrap(true);
-      guide_image_->setMinimumWidth(kPictureWidth);
+      guide_image_->setMinimumWidth(kGuidePictureWidth);
       picture_layout->addWidget(guide_image_, 0, Qt::AlignCenter);
     }
     picture_layout->addStretch();
@@ -230,7 +227,7 @@ void StandardFrame::fill_options() {
   for (const auto& [key, combo] : options()) {
     const int chosen = combo->currentIndex();
     combo->clear();
-    combo->addItems(text_list(key + QStringLiteral("_combo")));
+    combo->addItems(text_list(road().input(key)->items_text_key()));
     combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
   }
   refilling_options = false;
@@ -264,15 +261,8 @@ void StandardFrame::update_ui_texts() {
 
 void StandardFrame::reload_guide_picture() {
   if (!guide_image_) return;
-  const QPixmap picture(resource_path(QString::fromUtf8(road().entry().folder_path),
-                                      QStringLiteral("Guide-Pic/") + layout_.guide_picture));
-  if (picture.isNull()) {
-    guide_image_->setPixmap(QPixmap());
-    guide_image_->setText(text(QStringLiteral("image_not_found")));
-    return;
-  }
-  guide_image_->setPixmap(
-      picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  show_guide_picture(guide_image_, QString::fromUtf8(road().entry().folder_path), layout_.guide_picture,
+                     text(QStringLiteral("image_not_found")));
 }
 
 }  // namespace corvalen

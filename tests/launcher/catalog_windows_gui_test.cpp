@@ -31,6 +31,8 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"development length(Ldh-Hook)-9-21-3-3", "HookDevelopmentLengthGUI"},
     {"Overlap-BarSplices9-21-4-2And9-21-4-5", "OverlapLengthGUI"},
     {"Section_I_crack_UnCrack", "CrackedMomentGUI"},
+    {"Slab-OneWay", "OneWaySlabDesignGUI"},
+    {"Joist", "JoistDesignGUI"},
 };
 
 }  // namespace
@@ -66,5 +68,5 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     EXPECT_TRUE(menu->active_windows().empty());
     EXPECT_TRUE(menu->isVisible());
   }
-  EXPECT_EQ(opened, 19);
+  EXPECT_EQ(opened, 21);
 }
