@@ -31,9 +31,12 @@ BENCHMARK(BM_SlabOneWayCalculateTwoSpans);
 
 static void BM_SlabOneWayDrawingsGeometry(benchmark::State& state) {
   const auto r = SlabOneWay::calculate(slab_one_way_testing::two_spans(), Language::en).value();
+  const plot::TextMeasure measure = plot::fixed_pitch_measure(7, 15);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SlabOneWay::slab_view_geometry(r.payload.slab, QSizeF(1600, 1000), {}, Language::en));
-    benchmark::DoNotOptimize(SlabOneWay::shear_diagram_geometry(r.payload.shear, QSizeF(1600, 1000), Language::en));
+    benchmark::DoNotOptimize(
+        SlabOneWay::slab_view_geometry(r.payload.slab, QSizeF(1600, 1000), {}, Language::en, measure));
+    benchmark::DoNotOptimize(
+        SlabOneWay::shear_diagram_geometry(r.payload.shear, QSizeF(1600, 1000), Language::en, measure));
   }
 }
 BENCHMARK(BM_SlabOneWayDrawingsGeometry);
@@ -49,7 +52,9 @@ static void BM_SlabPunchingPlanGeometry(benchmark::State& state) {
   SlabPunchingCalc::Inputs in;
   in.has_cap = true;
   const SlabPunchingCalc::PlanData plan = SlabPunchingCalc::calculate(in).value().plan;
-  for (auto _ : state) benchmark::DoNotOptimize(SlabPunchingCalc::plan_geometry(plan, QSizeF(800, 800), false));
+  const plot::TextMeasure measure = plot::fixed_pitch_measure(7, 15);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SlabPunchingCalc::plan_geometry(plan, QSizeF(800, 800), false, measure));
 }
 BENCHMARK(BM_SlabPunchingPlanGeometry);
 

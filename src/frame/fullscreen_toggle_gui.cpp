@@ -23,4 +23,9 @@ void toggle_fullscreen(QWidget* dialog) {
   else dialog->showFullScreen();
 }
 
+void toggle_fullscreen(QWidget* dialog, QAbstractButton* button, const QString& enter_text, const QString& exit_text) {
+  toggle_fullscreen(dialog);
+  if (button) button->setText(dialog->isFullScreen() ? exit_text : enter_text);
+}
+
 }  // namespace corvalen

@@ -15,5 +15,8 @@ void toggle_fullscreen(QWidget* dialog, bool& is_fullscreen, QAbstractButton* bu
                        const QString& exit_text = QStringLiteral("Exit Full Screen"));
 // State form: the window's own state decides; the button's text never changes.
 void toggle_fullscreen(QWidget* dialog);
+// State form with a named button: the window's own state decides, and the button then names the
+// state the next press leads to.
+void toggle_fullscreen(QWidget* dialog, QAbstractButton* button, const QString& enter_text, const QString& exit_text);
 
 }  // namespace corvalen

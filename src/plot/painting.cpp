@@ -46,6 +46,10 @@ QImage paint_picture(QSize size, const std::function<void(QPainter&)>& paint) {
   return image;
 }
 
+int reading_direction_flag(const QString& text) {
+  return text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+}
+
 QFont drawing_font(const DrawingStyle& style, double pixels, bool bold) {
   QFont font(style.font_family);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
@@ -70,7 +74,7 @@ QRectF paint_text(QPainter& p, QPointF at, const QString& text, Qt::Alignment al
   p.save();
   p.setFont(font);
   p.setPen(colour);
-  p.drawText(box, Qt::AlignCenter, text);
+  p.drawText(box, Qt::AlignCenter | reading_direction_flag(text), text);
   p.restore();
   return box;
 }
@@ -208,9 +212,9 @@ QRectF paint_dimension(QPainter& p, const Dimension& d, const QString& label,
     p.translate(box.center());
     p.rotate(-90);
     p.drawText(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()),
-               Qt::AlignCenter, label);
+               Qt::AlignCenter | reading_direction_flag(label), label);
   } else {
-    p.drawText(box, Qt::AlignCenter, label);
+    p.drawText(box, Qt::AlignCenter | reading_direction_flag(label), label);
   }
   p.restore();
   return box;

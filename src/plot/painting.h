@@ -69,6 +69,11 @@ QImage paint_picture(QSize size, const std::function<void(QPainter&)>& paint);
 
 QFont drawing_font(const DrawingStyle& style, double pixels, bool bold = true);
 
+// The flag that makes a painter write `text` in the direction it reads: a Persian text right to
+// left, a formula, a number or a unit left to right, whatever the painter's (or the application's)
+// layout direction, so "-100" never shows as "100-". Every text helper here passes it.
+int reading_direction_flag(const QString& text);
+
 // The box of a text of `size` placed at `at` by `alignment`: Qt::AlignLeft puts the box's left
 // edge at `at`, AlignHCenter its middle, AlignRight its right edge; AlignTop, AlignVCenter and
 // AlignBottom likewise for its top, middle and bottom. A missing part of the alignment centres.

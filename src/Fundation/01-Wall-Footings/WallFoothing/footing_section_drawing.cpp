@@ -1,5 +1,7 @@
 #include "Fundation/01-Wall-Footings/WallFoothing/footing_section_drawing.h"
 
+#include <QPainter>
+#include <QPen>
 #include <algorithm>
 
 #include "base/number_text.h"
@@ -8,10 +10,15 @@
 namespace corvalen::WallFoothing {
 
 namespace {
+
 constexpr double kCover = 75.0;  // mm, to the bottom and to each edge
+constexpr double kStep = 3.0;    // px a label moves at a time to find room
+
+QPointF whole(double x, double y) { return QPointF(cut_point(x, y)); }
+
 }  // namespace
 
-FootingSectionDrawing footing_section_drawing(const View& v, int width, int height) {
+FootingSectionDrawing footing_section_drawing(const View& v, int width, int height, const plot::TextMeasure& measure) {
   FootingSectionDrawing out;
   if (!(v.b > 0.0) || !(v.te > 0.0) || !std::isfinite(v.b) || !std::isfinite(v.te)) return out;
   const double W = width, H = height;
@@ -19,6 +26,7 @@ FootingSectionDrawing footing_section_drawing(const View& v, int width, int heig
   if (1000.0 * v.te * s > 0.5 * H) s = 0.5 * H / (1000.0 * v.te);
   out.empty = false;
   out.scale = s;
+  const plot::DrawingStyle& style = plot::painted_view_style();
 
   const double Bp = 1000.0 * v.b * s, Tp = 1000.0 * v.te * s;
   const double x0 = (W - Bp) / 2.0, y0 = 0.85 * H, top = y0 - Tp;
@@ -33,20 +41,50 @@ FootingSectionDrawing footing_section_drawing(const View& v, int width, int heig
     for (double x : spread_evenly(drawn_count(v.n, Bp), x0 + kCover * s, x0 + Bp - kCover * s))
       out.bars.push_back(cut_point(x, yb));
     out.bar_radius = cut_pixel(std::max(v.db * s / 2.0, 2.0));
-    out.bar_label = qformat("{} x Φ{:.0f}", v.n, v.db);
-    out.bar_label_at = cut_point(x0, yb + 30.0);
   }
 
-  const double b_line = y0 + 40.0;
-  out.b = {cut_line(x0, b_line, x0 + Bp, b_line), cut_point(centre - 50.0, b_line + 20.0),
-           qformat("b = {:.2f} m", v.b)};
-  const double te_line = x0 + Bp + 20.0;
-  out.te = {cut_line(te_line, top, te_line, y0), cut_point(te_line + 10.0, y0 - Tp / 2.0),
-            qformat("te = {:.2f} m", v.te)};
-  const double a_line = wall_top - 20.0;
-  out.a = {cut_line(wall_left, a_line, wall_left + wall_width, a_line), cut_point(centre - 30.0, a_line - 10.0),
-           qformat("a = {:.0f} mm", v.a)};
+  // Dimension lines at the drawing's own offsets: b 40 px under the footing, te 20 px right of
+  // it, a 20 px over the wall; their labels on the far side, away from the outlines.
+  const QRectF footing(out.footing), wall(out.wall);
+  out.b.dimension =
+      plot::dimension_at(footing.bottomLeft(), footing.bottomRight(), plot::Side::below, cut_pixel(y0 + 40.0), style);
+  out.te.dimension = plot::dimension_at(footing.topRight(), footing.bottomRight(), plot::Side::right,
+                                        cut_pixel(x0 + Bp + 20.0), style);
+  out.a.dimension =
+      plot::dimension_at(wall.topLeft(), wall.topRight(), plot::Side::above, cut_pixel(wall_top - 20.0), style);
+  plot::LabelRoom room = plot::view_room(QSizeF(W, H));
+  room.take(footing);
+  room.take(wall);
+  for (const plot::LabelledDimension* d : {&out.b, &out.te, &out.a}) room.take(d->dimension);
+
+  if (v.n > 0)
+    // Just under the footing's bottom, clear of the b dimension's extension line.
+    out.bar_label = room.place_at_baseline(measure, qformat("{} x Φ{:.0f}", v.n, v.db), whole(x0 + 6.0, yb + 30.0),
+                                           QPointF(0, kStep));
+  out.b.label = plot::place_dimension_label(room, out.b.dimension, qformat("b = {:.2f} m", v.b), measure);
+  out.te.label = plot::place_dimension_label(room, out.te.dimension, qformat("te = {:.2f} m", v.te), measure);
+  out.a.label = plot::place_dimension_label(room, out.a.dimension, qformat("a = {:.0f} mm", v.a), measure);
   return out;
+}
+
+void paint_footing_section(QPainter& p, QSize size, const View& view) {
+  const QFont font = plot::painted_view_font();
+  const FootingSectionDrawing d = footing_section_drawing(view, size.width(), size.height(), plot::font_measure(font));
+  if (d.empty) return;
+  const plot::DrawingStyle& style = plot::painted_view_style();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(Qt::black, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(d.footing);
+  p.drawRect(d.wall);
+  p.setPen(QPen(Qt::red, 2));
+  p.setBrush(Qt::red);
+  for (const QPoint& c : d.bars) p.drawEllipse(c, d.bar_radius, d.bar_radius);
+  p.setBrush(Qt::NoBrush);
+  for (const plot::LabelledDimension* dim : {&d.b, &d.te, &d.a}) plot::paint_labelled_dimension(p, *dim, font, style);
+  plot::paint_label(p, d.bar_label, Qt::red, font);
+  p.restore();
 }
 
 }  // namespace corvalen::WallFoothing

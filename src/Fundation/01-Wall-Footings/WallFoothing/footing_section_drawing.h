@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QLine>
 #include <QPoint>
 #include <QRect>
-#include <QString>
+#include <QSize>
 #include <vector>
 
 #include "Fundation/01-Wall-Footings/WallFoothing/wall_footing.h"
+#include "plot/painting_labels.h"
+
+class QPainter;
 
 // The cross-section of a designed wall footing as it is painted into a view of a given size:
-// footing and wall outlines, the bottom bars, the dimensions b, te and a and the bar label, every
-// coordinate already cut to a whole pixel. Language-free: every text reads the same in both.
+// footing and wall outlines, the bottom bars, the dimensions b, te and a outside the outlines and
+// the bar label, outlines and bars cut to whole pixels, labels placed by their measured size
+// inside the view. Language-free: every text reads the same in both.
 namespace corvalen::WallFoothing {
 
 struct FootingSectionDrawing {
@@ -20,19 +23,15 @@ struct FootingSectionDrawing {
   QRect wall;
   std::vector<QPoint> bars;  // red filled circles, centres
   int bar_radius = 0;
-  QString bar_label;         // "{n} x Φ{db}", empty without bars; red, 1 px
-  QPoint bar_label_at;
-  struct Dimension {
-    QLine line;
-    QPoint text_at;  // where the text's baseline starts
-    QString text;
-  };
-  Dimension b, te, a;  // black, 1 px
+  plot::PlacedLabel bar_label;  // "{n} x Φ{db}", empty without bars; red
+  plot::LabelledDimension b, te, a;  // black, 1 px
 };
 
 // Scaled by the width (80 % of the view) unless the thickness would then exceed half its height.
 // Bars sit 75 mm above the bottom, the outer ones 75 mm inside the edges, a single one on the
 // wall's centre line; at most one bar is drawn per pixel of the footing's width.
-FootingSectionDrawing footing_section_drawing(const View& view, int width, int height);
+FootingSectionDrawing footing_section_drawing(const View& view, int width, int height,
+                                              const plot::TextMeasure& measure);
+void paint_footing_section(QPainter& p, QSize size, const View& view);
 
 }  // namespace corvalen::WallFoothing

@@ -3,11 +3,15 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <vector>
 
 #include "Pre-StressConcrete/05-Beam-Bridge/02-Check-Moment/CheckMoment/check_moment.h"
 #include "base/outcome.h"
+#include "plot/painting_labels.h"
+
+class QPainter;
 
 // The section drawing of the flexure check, as data: the outline, the bars, the strand group and
 // the dimension texts in the pixels of a view of a given size. It draws the inputs as they stand
@@ -47,11 +51,12 @@ struct PaintedCircle {
   QColor fill;
 };
 
+// A text of the picture: the bar and strand texts beside the section (the view's own font) and the
+// dimension texts (Arial 10 bold).
 struct PaintedText {
-  QPoint at;  // left end of the baseline
-  QString text;
+  plot::PlacedLabel label;
   QColor color;
-  bool dimension = false;  // dimension texts are Arial 10 bold, the others the view's default font
+  bool dimension = false;
 };
 
 struct SectionPicture {
@@ -62,12 +67,25 @@ struct SectionPicture {
   double outline_width = 3.0;
   QColor outline_fill = QColor(240, 240, 240);
   std::vector<PaintedCircle> circles;  // tension bars, compression bars, then the strand disc
+  std::vector<plot::Dimension> dimensions;  // b over the section, H (and hf) left of it, bw under a T; black
   std::vector<PaintedText> texts;
 };
 
-// The picture in a view of width × height pixels, the section centred with a 60-pixel margin.
-// Bars that fall on one pixel column, or outside the view, are not repeated: a count the view
-// cannot tell apart draws as the bars it can show.
-SectionPicture layout_section_view(const SectionView& view, int width, int height);
+// How the picture's texts measure: the dimension texts and the bar and strand texts.
+struct SectionTextMeasures {
+  plot::TextMeasure dimension;
+  plot::TextMeasure note;
+};
+
+// The picture in a view of width × height pixels, the section centred with a margin of at least 60
+// pixels, widened where the labels beside the section or the dimensions need more, so that every
+// text lies inside the view and off the section. Bars that fall on one pixel column, or outside
+// the view, are not repeated: a count the view cannot tell apart draws as the bars it can show.
+SectionPicture layout_section_view(const SectionView& view, int width, int height, const SectionTextMeasures& measures);
+
+// The dimension texts' font, Arial 10 bold.
+QFont section_dimension_font();
+// Paints the picture on a white view; the bar and strand texts take the painter's font.
+void paint_section_view(QPainter& p, QSize size, const SectionView& view);
 
 }  // namespace corvalen::CheckMoment
