@@ -53,6 +53,13 @@
 // - A new frame (text-switch form, table frame, card frame) is a layout deriving from
 //   CalculatorFrame (frame/calculator_frame_gui.h): it builds and relabels its widgets and registers
 //   them there; the road and CalculatorFrame do the rest. Differences in behaviour are RoadRules.
+// - The text-switch form: `TextSwitchFrame(make_road(calculator()), TextSwitchLayout{...})`
+//   (frame/text_switch_frame_gui.h), its `language_combo` texts naming the current language first,
+//   option items wherever .items_from(key) says; a switch calculates held results again.
+// - Where the bound members cannot say it: `c.read` reads the inputs the calculator's own way (its
+//   failures naming fields its own way), `c.typed_check` refuses typed inputs before anything is
+//   read and changes nothing, `c.non_finite = NonFiniteCells::infinity_shown` lets a result show
+//   "inf" on purpose (no root) while "-inf" and "nan" are still refused.
 // - Every new calculator's computation joins the fuzz target (fuzz/): keep it free of undefined
 //   behaviour on any double (NaN, inf, huge, subnormal, negative).
 

@@ -12,13 +12,26 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace corvalen {
 
 namespace {
+
 constexpr int kEntryMinWidth = 80;
+
+// Widgets added to a shown window show only once control returns to the loop; until then the
+// layout leaves them out of its sizes. Shows them now, so the grid measures what it holds.
+void show_items(QLayout* layout) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget()) w->show();
+    if (QLayout* nested = item->layout()) show_items(nested);
+  }
+}
+
 }  // namespace
 
 RebuildingFrame::RebuildingFrame(CalculationRoad road, RebuildingLayout layout, QWidget* parent)
@@ -47,7 +60,7 @@ RebuildingFrame::RebuildingFrame(CalculationRoad road, RebuildingLayout layout, 
   language_combo->setAccessibleName(QStringLiteral("Language / زبان"));
   set_language_combo(language_combo);
   input_column->addWidget(language_combo);
-  auto* scroll = new QScrollArea(input_panel);
+  auto* scroll = inputs_scroll_ = new QScrollArea(input_panel);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
@@ -222,6 +235,12 @@ void RebuildingFrame::update_inputs() {
   export_button->setEnabled(false);
   set_buttons(calculate, export_button);
   for (const ViewSpec& view : road().views()) add_view_button(view.key, add_button(view.key));
+  // The panel is at least as wide as its labels and entries: on a small screen it scrolls only
+  // downward, never hiding the entries to one side.
+  show_items(inputs_layout_);
+  inputs_layout_->activate();
+  inputs_scroll_->setMinimumWidth(inputs_layout_->minimumSize().width() +
+                                  inputs_scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 void RebuildingFrame::update_table_headers() {

@@ -17,6 +17,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 namespace corvalen {
 
@@ -77,6 +78,7 @@ class RebuildingFrame : public CalculatorFrame {
   RebuildingLayout layout_;
   Qt::LayoutDirection direction_found_ = Qt::LeftToRight;
   QGridLayout* inputs_layout_ = nullptr;
+  QScrollArea* inputs_scroll_ = nullptr;
   QLabel* results_label_ = nullptr;
 };
 

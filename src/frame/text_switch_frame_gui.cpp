@@ -88,7 +88,7 @@ void TextSwitchFrame::build() {
   // The input column: the guide picture above the input grid, scrolling as one.
   QWidget* input_panel = make_panel(tab);
   auto* input_column = new QVBoxLayout(input_panel);
-  input_column->setContentsMargins(20, 20, 20, 20);
+  input_column->setContentsMargins(12, 12, 12, 12);
   input_column->setSpacing(12);
   if (!layout_.guide_picture.isEmpty()) {
     guide_image_ = new QLabel(input_panel);
@@ -162,8 +162,9 @@ void TextSwitchFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
       auto* edit = new QLineEdit(panel);
       edit->setObjectName(input.key);
       edit->setText(input.default_text);
+      edit->setMinimumWidth(layout_.editor_min_width);
       add_entry(input.key, label, edit);
-      grid->addWidget(edit, row, 1, Qt::AlignRight);
+      grid->addWidget(edit, row, 1);
     } else {
       auto* combo = new QComboBox(panel);
       combo->setObjectName(input.key + QStringLiteral("_combo"));

@@ -33,7 +33,9 @@ struct TextSwitchLayout {
   TableSpec table{0, {150, 200, 250, 100, 60}, 800};
   int input_rows = 0;     // input-grid rows kept at least 40 px high (inputs and buttons)
   std::vector<int> panel_min_widths{450, 800};  // the input column and the results column
-  int label_min_width = 250, editor_min_width = 150;
+  // The label column takes the panel's spare width (250 px and more at the preferred 1450 px); on a
+  // smaller screen it gives way down to label_min_width before the panel scrolls.
+  int label_min_width = 200, editor_min_width = 150;
 };
 
 class TextSwitchFrame : public CalculatorFrame {

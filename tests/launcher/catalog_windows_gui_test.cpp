@@ -33,6 +33,7 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"Section_I_crack_UnCrack", "CrackedMomentGUI"},
     {"Slab-OneWay", "OneWaySlabDesignGUI"},
     {"Joist", "JoistDesignGUI"},
+    {"SlabPunchingCalc", "PunchingShearApp"},
 };
 
 }  // namespace
@@ -68,5 +69,5 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     EXPECT_TRUE(menu->active_windows().empty());
     EXPECT_TRUE(menu->isVisible());
   }
-  EXPECT_EQ(opened, 21);
+  EXPECT_EQ(opened, 22);
 }

@@ -1,6 +1,7 @@
 #include "Slab/01-OneWaySlab/Slab-OneWay/slab_one_way_window_gui.h"
 
 #include "Slab/01-OneWaySlab/Slab-OneWay/slab_one_way.h"
+#include "Slab/01-OneWaySlab/Slab-OneWay/slab_one_way_views_gui.h"
 #include "base/modal_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
@@ -13,14 +14,15 @@ constexpr CatalogEntry kEntry{"Slab/01-OneWaySlab", "Slab-OneWay"};
 constexpr int kTwoSpanRows = 49;
 constexpr int kInputGridRows = 18;  // fourteen inputs and four buttons
 
+// Both drawings show the last successful design, in the language of the window at the press.
 void show_slab_view(const Payload& design, const ViewContext& view) {
-  (void)design;
-  (void)view;
+  SlabDialog dialog(view.owner, design.slab, view.language);
+  run_modal(dialog);
 }
 
 void show_shear_diagram(const Payload& design, const ViewContext& view) {
-  (void)design;
-  (void)view;
+  ShearDialog dialog(view.owner, design.shear, view.language);
+  run_modal(dialog);
 }
 
 Calculator<Inputs, Payload> calculator() {
