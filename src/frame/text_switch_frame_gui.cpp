@@ -143,10 +143,14 @@ void TextSwitchFrame::build() {
   fill_options();
   relabel();
   fill_language_list();
+  reload_guide_picture();
+  attach_language_list();
+}
+
+void TextSwitchFrame::reload_guide_picture() {
   if (guide_image_)
     show_guide_picture(guide_image_, QString::fromUtf8(road().entry().folder_path), layout_.guide_picture,
                        text(QStringLiteral("image_not_found")));
-  attach_language_list();
 }
 
 void TextSwitchFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
@@ -252,9 +256,7 @@ void TextSwitchFrame::update_ui_texts() {
   fill_options();
   relabel();
   fill_language_list();
-  if (guide_image_)
-    show_guide_picture(guide_image_, QString::fromUtf8(road().entry().folder_path), layout_.guide_picture,
-                       text(QStringLiteral("image_not_found")));
+  reload_guide_picture();
   apply_visibility();
   if (road().has_kept()) recalculate();
   update_calculate_button();

@@ -65,6 +65,7 @@ class TextSwitchFrame : public CalculatorFrame {
   void fill_options();
   void fill_language_list();
   void attach_language_list();
+  void reload_guide_picture();
 
   TextSwitchLayout layout_;
   QLabel* language_label_ = nullptr;
