@@ -10,6 +10,7 @@ apt_packages=(
   libxlsxwriter-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-open-sans python3-openpyxl
   libvtk9-qt-dev mpi-default-dev libgl1-mesa-dri
+  at-spi2-core python3-pyatspi dbus-x11
 )
 # npm comes with some Node.js builds; Debian's own npm only where none is there.
 command -v npm >/dev/null || apt_packages+=(nodejs npm)

@@ -55,35 +55,13 @@ void TextSwitchFrame::build() {
   setFont(QFont(QStringLiteral("Arial"), 13));
   setStyleSheet(standard_frame_style());
 
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  auto* main_layout = new QVBoxLayout(central);
-  main_layout->setObjectName(QStringLiteral("main_layout"));
-  main_layout->setContentsMargins(15, 15, 15, 15);
-  main_layout->setSpacing(10);
-
-  auto* language_panel = new QGridLayout();
-  language_panel->setContentsMargins(0, 0, 0, 0);
-  language_panel->setSpacing(10);
-  language_label_ = new QLabel(central);
-  language_label_->setObjectName(QStringLiteral("language_label"));
-  auto* language_combo = new QComboBox(central);
-  language_combo->setObjectName(QStringLiteral("language_combo"));
-  language_label_->setBuddy(language_combo);
-  set_language_combo(language_combo);
-  language_panel->addWidget(language_label_, 0, 0, Qt::AlignLeft);
-  language_panel->addWidget(language_combo, 0, 1, Qt::AlignRight);
-  main_layout->addLayout(language_panel);
-
-  tab_widget_ = new QTabWidget(central);
-  tab_widget_->setObjectName(QStringLiteral("tab_widget"));
-  tab_widget_->setFont(QFont(QStringLiteral("Arial"), 15));
-  main_layout->addWidget(tab_widget_);
-  auto* tab = new QWidget();
+  const TabbedCentral head = build_tabbed_central();
+  language_label_ = head.language_label;
+  tab_widget_ = head.tab_widget;
+  QWidget* tab = head.tab;
   auto* tab_grid = new QGridLayout(tab);
   tab_grid->setContentsMargins(15, 15, 15, 15);
   tab_grid->setSpacing(12);
-  tab_widget_->addTab(tab, QString());
 
   // The input column: the guide picture above the input grid, scrolling as one.
   QWidget* input_panel = make_panel(tab);
@@ -140,7 +118,7 @@ void TextSwitchFrame::build() {
   tab_grid->setColumnStretch(0, 1);
 
   // Texts of the start language, without the gate (the constructor runs it last).
-  fill_options();
+  refill_options();
   relabel();
   fill_language_list();
   reload_guide_picture();
@@ -197,18 +175,6 @@ void TextSwitchFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
   for (int r = 0; r < rows; ++r) grid->setRowMinimumHeight(r, kRowHeight);
 }
 
-void TextSwitchFrame::fill_options() {
-  // Each list keeps its chosen item through a relabelling.
-  refilling_options = true;
-  for (const auto& [key, combo] : options()) {
-    const int chosen = combo->currentIndex();
-    combo->clear();
-    combo->addItems(text_list(road().input(key)->items_text_key()));
-    combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
-  }
-  refilling_options = false;
-}
-
 void TextSwitchFrame::relabel() {
   setWindowTitle(text(QStringLiteral("window_title")));
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
@@ -253,7 +219,7 @@ void TextSwitchFrame::change_language(int index) {
 }
 
 void TextSwitchFrame::update_ui_texts() {
-  fill_options();
+  refill_options();
   relabel();
   fill_language_list();
   reload_guide_picture();

@@ -62,7 +62,6 @@ class TextSwitchFrame : public CalculatorFrame {
   void build();
   void build_input_grid(QGridLayout* grid, QWidget* panel);
   void relabel();
-  void fill_options();
   void fill_language_list();
   void attach_language_list();
   void reload_guide_picture();

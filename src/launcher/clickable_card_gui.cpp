@@ -1,5 +1,6 @@
 #include "launcher/clickable_card_gui.h"
 
+#include <QCursor>
 #include <QEasingCurve>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -15,6 +16,22 @@ namespace corvalen {
 namespace {
 constexpr int grow_by = 5;
 }
+
+// The hover animation of the card's geometry, telling the card which geometry changes are its own.
+class ClickableCard::HoverAnimation : public QPropertyAnimation {
+ public:
+  explicit HoverAnimation(ClickableCard* card) : QPropertyAnimation(card, "geometry", card), card_(card) {}
+
+ protected:
+  void updateCurrentValue(const QVariant& value) override {
+    card_->stepping_ = true;
+    QPropertyAnimation::updateCurrentValue(value);
+    card_->stepping_ = false;
+  }
+
+ private:
+  ClickableCard* card_;
+};
 
 ClickableCard::ClickableCard(const QString& icon_name, const QString& title,
                              const QString& button_text, QWidget* parent)
@@ -50,10 +67,9 @@ ClickableCard::ClickableCard(const QString& icon_name, const QString& title,
   layout->addWidget(button_, 0, Qt::AlignHCenter);
   connect(button_, &QPushButton::clicked, this, &ClickableCard::clicked);
 
-  animation_ = new QPropertyAnimation(this, "geometry", this);
+  animation_ = new HoverAnimation(this);
   animation_->setDuration(200);
   animation_->setEasingCurve(QEasingCurve::InOutCubic);
-  connect(animation_, &QPropertyAnimation::finished, this, [this] { animating_ = false; });
 
   auto* shadow = new QGraphicsDropShadowEffect(this);
   shadow->setBlurRadius(30);
@@ -62,37 +78,49 @@ ClickableCard::ClickableCard(const QString& icon_name, const QString& title,
   setGraphicsEffect(shadow);
 }
 
-// Whatever the layout sets while the card rests is where it belongs; the animation's own steps
-// and the grown state never count, so re-entering mid-animation cannot drift the card.
-void ClickableCard::note_resting_geometry() {
-  if (!hovered_ && !animating_) original_geometry_ = geometry();
+// Every geometry the card is given other than by its own animation is where the layout placed it:
+// it becomes the geometry to return to, and an animation towards an older place gives way. A
+// card can be placed while the pointer is over it (a page is built under the pointer, laid out
+// at a provisional size first): it grows around its new place only if the pointer is there.
+void ClickableCard::placed() {
+  if (stepping_) return;
+  original_geometry_ = geometry();
+  if (animation_->state() != QAbstractAnimation::Stopped) animation_->stop();
+  if (hovered_ && pointer_over(original_geometry_)) animate_to(grown(original_geometry_));
 }
 
 void ClickableCard::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  note_resting_geometry();
+  placed();
 }
 
 void ClickableCard::moveEvent(QMoveEvent* event) {
   QFrame::moveEvent(event);
-  note_resting_geometry();
+  placed();
+}
+
+QRect ClickableCard::grown(const QRect& resting) const {
+  return resting.adjusted(-grow_by, -grow_by, grow_by, grow_by);
+}
+
+bool ClickableCard::pointer_over(const QRect& place) const {
+  const QWidget* parent = parentWidget();
+  return parent && place.contains(parent->mapFromGlobal(QCursor::pos()));
 }
 
 void ClickableCard::animate_to(const QRect& target) {
   animation_->stop();
   animation_->setStartValue(geometry());
   animation_->setEndValue(target);
-  animating_ = true;
   animation_->start();
 }
 
 void ClickableCard::enterEvent(QEvent* event) {
   QFrame::enterEvent(event);
   if (hovered_) return;
-  note_resting_geometry();
-  if (!original_geometry_.isValid()) original_geometry_ = geometry();
   hovered_ = true;
-  animate_to(original_geometry_.adjusted(-grow_by, -grow_by, grow_by, grow_by));
+  if (!original_geometry_.isValid()) original_geometry_ = geometry();
+  animate_to(grown(original_geometry_));
 }
 
 void ClickableCard::leaveEvent(QEvent* event) {

@@ -36,8 +36,12 @@ class ClickableCard : public QFrame {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  class HoverAnimation;
+
   void animate_to(const QRect& target);
-  void note_resting_geometry();
+  void placed();
+  QRect grown(const QRect& resting) const;
+  bool pointer_over(const QRect& place) const;
 
   QLabel* icon_label_;
   QLabel* title_label_;
@@ -45,7 +49,8 @@ class ClickableCard : public QFrame {
   QPropertyAnimation* animation_;
   QRect original_geometry_;
   bool hovered_ = false;
-  bool animating_ = false;
+  // The animation is setting the geometry: a change of geometry at any other time is a placement.
+  bool stepping_ = false;
 };
 
 }  // namespace corvalen

@@ -3,14 +3,14 @@
 #include <QApplication>
 
 #include "frame/app_fonts_gui.h"
-#include "launcher/launcher_theme.h"
 #include "launcher/main_menu_gui.h"
+#include "launcher/scroll_area_accessible_gui.h"
 
 namespace corvalen {
 
-void prepare_launcher_application(QApplication& app) {
+void prepare_launcher_application(QApplication&) {
   load_app_fonts();
-  app.setStyleSheet(DARK_STYLESHEET);
+  install_scroll_area_accessibility();
 }
 
 int run_launcher(int& argc, char** argv) {

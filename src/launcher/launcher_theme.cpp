@@ -6,7 +6,9 @@ namespace corvalen {
 
 namespace {
 
-// One sheet for both themes; each @name is a colour of the theme.
+// One sheet for both themes; each @name is a colour of the theme. Buttons with an icon and a text
+// name their text alignment: without one, a right-to-left button puts its icon in the middle
+// and its text at the far edge.
 const char* const sheet_template = R"(
 QMainWindow, QWidget {
     background-color: @background;
@@ -72,6 +74,7 @@ QPushButton#navButton {
     padding: 12px;
     font-size: 14px;
     font-weight: bold;
+    text-align: center;
 }
 QPushButton#navButton:hover {
     background-color: @nav_hover_background;

@@ -44,9 +44,20 @@ void clear_layout(QLayout* layout) {
   }
 }
 
+// The place of a missing card in a short first row. A grid gives a column of empty items no
+// spacing, so a plain spacer would leave one or two cards wider than a card in a full row.
+class EmptyCardSlot : public QSpacerItem {
+ public:
+  EmptyCardSlot() : QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum) {}
+  bool isEmpty() const override { return false; }
+};
+
 }  // namespace
 
 MainMenu::MainMenu() {
+  // The theme styles the menu, the message boxes it owns and the top bar it puts on calculators;
+  // set on the application it would reach every calculator, dialog and figure window as well.
+  setStyleSheet(DARK_STYLESHEET);
   setWindowTitle(menu_texts::window_title);
   menu_stack_ = {{folder_structure(), menu_texts::root_title}};
   current_menu_ = menu_stack_.front();
@@ -190,6 +201,13 @@ void MainMenu::add_card_grid(const CatalogFolder& structure) {
     connect(card, &ClickableCard::clicked, this, [this, program] { run_program(program); });
     place(card);
   }
+  // Four equal columns however few the cards, so one or two cards keep a card's width; and rows
+  // of their own height, so the room left below the cards is the page's, not theirs.
+  for (int column = 0; column < cards_per_row; ++column) {
+    card_grid_->setColumnStretch(column, 1);
+    if (column >= static_cast<int>(page_cards_.size())) card_grid_->addItem(new EmptyCardSlot, 0, column);
+  }
+  grid_widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   scroll_layout_->addWidget(grid_widget);
 }
 
@@ -250,11 +268,11 @@ void MainMenu::show_contact_info() {
 
 void MainMenu::toggle_theme() {
   if (current_theme_ == QLatin1String("dark")) {
-    qApp->setStyleSheet(LIGHT_STYLESHEET);
+    setStyleSheet(LIGHT_STYLESHEET);
     current_theme_ = QStringLiteral("light");
     theme_button_->setIcon(font_icon("moon", QColor("#1A202C")));
   } else {
-    qApp->setStyleSheet(DARK_STYLESHEET);
+    setStyleSheet(DARK_STYLESHEET);
     current_theme_ = QStringLiteral("dark");
     theme_button_->setIcon(font_icon("sun", QColor("#FFFFFF")));
   }

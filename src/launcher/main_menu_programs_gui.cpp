@@ -136,6 +136,7 @@ void MainMenu::add_top_back_buttons(QMainWindow* window) {
         nullptr, [this, target] { return_to_menu(target); },
         [this, target] { return_to_menu(target, true); },
         [this, target] { program_close_event(target, nullptr); });
+    bar->setStyleSheet(styleSheet());  // the menu's theme, over the calculator's own sheet
     QWidget* central = window->centralWidget();
     auto* box = qobject_cast<QBoxLayout*>(central->layout());
     if (box && box->direction() == QBoxLayout::TopToBottom) {
@@ -161,14 +162,18 @@ void MainMenu::program_close_event(QMainWindow* window, QCloseEvent* event) {
   if (!window || is_closing(window)) return;
   window->setProperty(closing_property, true);
   const bool main_menu = window->property(to_main_menu_property).toBool();
+  QPointer<QMainWindow> closing(window);
+  forget_window(window);
+  // The menu is shown before the calculator's window goes: were the calculator the last visible
+  // window for a moment, closing it would end the program.
+  return_to_menu(window, main_menu, true);
+  if (!closing) return;
   try {
-    forget_window(window);
-    window->close();  // inside its own close request this has no further effect
-    window->deleteLater();
+    closing->close();  // inside its own close request this has no further effect
+    closing->deleteLater();
   } catch (const std::exception& failure) {
     print_console("Error in program_close_event: ", describe(failure));
   }
-  return_to_menu(window, main_menu, true);
 }
 
 void MainMenu::return_to_menu(QMainWindow* window, bool main_menu, bool is_closing_now) {

@@ -1,6 +1,5 @@
 #include "launcher/top_bar_gui.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <utility>
@@ -11,9 +10,6 @@ namespace corvalen {
 
 TopBar::TopBar(QWidget* parent, Action previous, Action main_menu, Action close) : QWidget(parent) {
   setObjectName(QStringLiteral("TopBar"));
-  // The bar lives inside the calculator, whose own sheet would otherwise restyle its buttons:
-  // a sheet of its own, the launcher theme in force, keeps the bar in the launcher's look.
-  setStyleSheet(qApp->styleSheet());
   setAttribute(Qt::WA_StyledBackground, true);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);

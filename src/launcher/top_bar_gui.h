@@ -8,6 +8,7 @@ class QPushButton;
 namespace corvalen {
 
 // The launcher's bar above a calculator's content: Previous Menu, Main Menu, and Close Program.
+// The launcher gives it the sheet of its theme in force, which stands over the calculator's own.
 class TopBar : public QWidget {
   Q_OBJECT
 

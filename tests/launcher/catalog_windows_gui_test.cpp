@@ -1,4 +1,5 @@
 #include <QMetaObject>
+#include <QTimer>
 #include <map>
 
 #include "catalog/catalog.h"
@@ -31,6 +32,10 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"development length(Ldh-Hook)-9-21-3-3", "HookDevelopmentLengthGUI"},
     {"Overlap-BarSplices9-21-4-2And9-21-4-5", "OverlapLengthGUI"},
     {"Section_I_crack_UnCrack", "CrackedMomentGUI"},
+    {"Ag-CompressionOnly", "ColumnSectionGUI"},
+    {"Compression", "AxialLoadGUI"},
+    {"P-M", "PM::MainWindow"},
+    {"Slender", "Slender::MainWindow"},
     {"Slab-OneWay", "OneWaySlabDesignGUI"},
     {"Joist", "JoistDesignGUI"},
     {"SlabPunchingCalc", "PunchingShearApp"},
@@ -38,12 +43,26 @@ const std::map<QString, QString> kBuiltWindowTypes = {
 
 }  // namespace
 
-using CatalogWindows = LauncherTest;
+class CatalogWindows : public LauncherTest {
+ protected:
+  void open_every_entry(int& opened);
+};
 
 // Every entry of the catalog opened from the launcher: a built calculator shows with its bar and
-// returns to the menu; one not built takes the launcher's failure box and the menu stays.
+// returns to the menu; one not built takes the launcher's failure box and the menu stays. All of it
+// runs in the event loop, where closing the last visible window would end the program.
 TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
   int opened = 0;
+  constexpr int still_running = 42;
+  QTimer::singleShot(0, menu.get(), [&] {
+    open_every_entry(opened);
+    QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(still_running); });
+  });
+  EXPECT_EQ(QCoreApplication::exec(), still_running);  // 0: a way out ended the program
+  EXPECT_EQ(opened, 26);
+}
+
+void CatalogWindows::open_every_entry(int& opened) {
   for (const CatalogProgram& program : catalog_programs()) {
     SCOPED_TRACE(program.name.toStdString());
     dialogs.messages.clear();
@@ -69,5 +88,4 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     EXPECT_TRUE(menu->active_windows().empty());
     EXPECT_TRUE(menu->isVisible());
   }
-  EXPECT_EQ(opened, 22);
 }

@@ -1,3 +1,4 @@
+#include <QCursor>
 #include <QGraphicsDropShadowEffect>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -118,4 +119,45 @@ TEST(ClickableCard, FollowsTheLayoutWhileAtRest) {
   placed.leave();
   placed.settle();
   EXPECT_EQ(placed.card->geometry(), resting);
+}
+
+// A page is laid out at a provisional size first and then at its own, so a card can be placed
+// anew while the pointer is over it. Wherever it is placed last is where it rests: grown around
+// that place while the pointer is there, and back to it exactly when the pointer leaves.
+TEST(ClickableCard, APlacementUnderThePointerIsWhereTheCardRests) {
+  struct Case {
+    const char* name;
+    QSize provisional, final;
+    QPoint pointer;  // in the host, inside the provisional place
+    bool grown_at_the_end;
+  };
+  const Case cases[] = {
+      {"pointer over the new place too", {500, 300}, {900, 500}, {40, 40}, true},
+      {"pointer left outside the new place", {900, 500}, {500, 300}, {400, 400}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QRect resting;  // where the layout places a card at rest at the final size
+    {
+      PlacedCard at_rest;
+      at_rest.host.resize(c.final);
+      QCoreApplication::processEvents();
+      resting = at_rest.card->geometry();
+    }
+    PlacedCard placed;
+    placed.host.resize(c.provisional);
+    QCoreApplication::processEvents();
+    QCursor::setPos(placed.host.mapToGlobal(c.pointer));
+    ASSERT_TRUE(placed.card->geometry().contains(c.pointer));
+    placed.enter();
+    QTest::qWait(60);  // growing around the provisional place
+    placed.host.resize(c.final);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(placed.settle());
+    EXPECT_EQ(placed.card->original_geometry(), resting);
+    EXPECT_EQ(placed.card->geometry(), c.grown_at_the_end ? resting.adjusted(-5, -5, 5, 5) : resting);
+    placed.leave();
+    ASSERT_TRUE(placed.settle());
+    EXPECT_EQ(placed.card->geometry(), resting);
+  }
 }

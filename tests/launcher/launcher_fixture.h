@@ -105,7 +105,6 @@ class LauncherTest : public ::testing::Test {
     ASSERT_TRUE(lay_out_data_folder(data_folder.path()).ok());
     set_app_data_folder(data_folder.path());
     load_app_fonts();
-    qApp->setStyleSheet(DARK_STYLESHEET);
     menu = std::make_unique<MainMenu>();
   }
   void TearDown() override {
@@ -113,7 +112,6 @@ class LauncherTest : public ::testing::Test {
     flush_deletions();
     set_app_data_folder(QString());
     QApplication::setLayoutDirection(Qt::LeftToRight);
-    qApp->setStyleSheet(QString());
   }
 
   QTemporaryDir data_folder;

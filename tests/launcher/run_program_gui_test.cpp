@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
 
 #include "catalog/window_registry_gui.h"
@@ -256,6 +257,59 @@ TEST_F(RunProgram, EveryWayOutReturnsToTheMenuOnce) {
   }
 }
 
+// Notes whether the menu was visible at the moment a calculator's window was hidden.
+class HideWatch : public QObject {
+ public:
+  HideWatch(QWidget* window, const QWidget* menu) : window_(window), menu_(menu) {
+    window->installEventFilter(this);
+  }
+  std::optional<bool> menu_visible_at_hide;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Hide && !menu_visible_at_hide)
+      menu_visible_at_hide = menu_->isVisible();
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  const QWidget* menu_;
+};
+
+// The same ways out inside the running event loop, where closing the last visible window ends the
+// program: the menu is back before the calculator's window goes, and the program runs on.
+TEST_F(RunProgram, EveryWayOutKeepsTheProgramRunning) {
+  ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+  const std::pair<Way, const char*> ways[] = {
+      {Way::previous_menu, "Previous Menu"}, {Way::close_program, "Close Program"},
+      {Way::close_window, "window closed"},  {Way::main_menu, "Main Menu"},
+      {Way::ctrl_q, "Ctrl+Q"},
+  };
+  constexpr int still_running = 42;
+  for (const auto& [way, name] : ways) {
+    SCOPED_TRACE(name);
+    menu->go_to_main_menu();
+    press_card(*menu, "Beam");
+    press_card(*menu, "02-Mn-Simple");
+    press_card(*menu, "Moment Simple");
+    QPointer<QMainWindow> window = TestCalculator::last.data();
+    ASSERT_FALSE(window.isNull());
+    ASSERT_FALSE(menu->isVisible());
+    HideWatch watch(window, menu.get());
+
+    QTimer::singleShot(0, window, [&, way = way] {
+      leave(window, way);
+      QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(still_running); });
+    });
+    EXPECT_EQ(QCoreApplication::exec(), still_running);  // 0: the program ended
+    EXPECT_EQ(watch.menu_visible_at_hide, std::optional<bool>(true));
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->active_windows().empty());
+  }
+}
+
 TEST_F(RunProgram, OpeningTheSameEntryTwiceBuildsTwoWindows) {
   menu->run_program(entry("Moment Simple"));
   QPointer<TestCalculator> first = TestCalculator::last;
@@ -300,6 +354,9 @@ TEST_F(RunProgram, LaunchFailuresAreReportedAndTheMenuStays) {
                                     []() -> QMainWindow* { throw std::runtime_error("cannot build"); }};
   ScopedWindowRegistration shown_then_fails{"Beam/04-Torsion", "Torsion-Simple",
                                             [] { return new ThrowsWhenShown; }};
+  // An entry whose window type yields no window, as one not built.
+  ScopedWindowRegistration no_window{"Column/01-Compression-Pure", "Compression",
+                                     []() -> QMainWindow* { return nullptr; }};
   struct Case {
     const char* entry;
     QString description;
@@ -344,15 +401,12 @@ TEST_F(RunProgram, ClosingTheMenuClosesAnOpenCalculator) {
 }
 
 TEST(TopBarButtons, OwnFontIsOpenSansElevenPointBold) {
-  const QString sheet = qApp->styleSheet();
-  qApp->setStyleSheet(QString());
   TopBar bar(nullptr, {}, {}, {});
   for (QPushButton* b : {bar.previous_button(), bar.main_menu_button(), bar.close_button()}) {
     EXPECT_EQ(b->font().family(), "Open Sans");
     EXPECT_EQ(b->font().pointSize(), 11);
     EXPECT_TRUE(b->font().bold());
   }
-  qApp->setStyleSheet(sheet);
 }
 
 TEST_F(RunProgram, AWindowThatShowsItselfKeepsItsContentBelowTheBar) {

@@ -43,11 +43,10 @@ using StartUp = LauncherTest;
 
 TEST_F(StartUp, FreshStartIsDarkMaximizedAndRightToLeft) {
   QApplication::setLayoutDirection(Qt::LeftToRight);
-  qApp->setStyleSheet(QString());
   prepare_launcher_application(*qApp);
   MainMenu fresh;
   QCoreApplication::processEvents();
-  EXPECT_EQ(qApp->styleSheet(), DARK_STYLESHEET);
+  EXPECT_EQ(fresh.styleSheet(), DARK_STYLESHEET);
   EXPECT_EQ(fresh.windowTitle(), "Corvalen");
   EXPECT_EQ(fresh.current_theme(), "dark");
   EXPECT_TRUE(fresh.isVisible());
@@ -104,7 +103,7 @@ TEST_F(StartUp, ThemeToggleTable) {
       QTest::mouseClick(menu->theme_button(), Qt::LeftButton);
       ++pressed;
     }
-    EXPECT_EQ(qApp->styleSheet(), *row.sheet);
+    EXPECT_EQ(menu->styleSheet(), *row.sheet);
     EXPECT_EQ(menu->current_theme(), row.theme);
     EXPECT_EQ(picture(menu->theme_button()->icon()), picture(font_icon(row.icon, QColor(row.colour))));
     EXPECT_EQ(menu->theme_button()->toolTip(), "تغییر تم روشن/تاریک");

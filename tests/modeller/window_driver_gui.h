@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "base/modal_gui.h"
 #include "modeller/plan_view_gui.h"
 #include "modeller/scene_view_gui.h"
 #include "modeller/slab_visualizer_gui.h"
+#include "support/modal_answer_gui.h"
 #include "support/typing_gui.h"
 
 namespace corvalen::modeller::testing {
@@ -49,23 +49,6 @@ struct Modeller {
   InteractiveGraphicsView& plan() { return *window.plan_view(); }
 };
 
-// Answers modal dialogs with a test's own function instead of exec().
-class ModalAnswer {
- public:
-  explicit ModalAnswer(std::function<int(QDialog&)> answer) {
-    current() = std::move(answer);
-    set_modal_runner([](QDialog& d) { return current()(d); });
-  }
-  ~ModalAnswer() {
-    set_modal_runner(nullptr);
-    current() = nullptr;
-  }
-
- private:
-  static std::function<int(QDialog&)>& current() {
-    static std::function<int(QDialog&)> answer;
-    return answer;
-  }
-};
+using corvalen::testing::ModalAnswer;
 
 }  // namespace corvalen::modeller::testing

@@ -172,10 +172,8 @@ PunchingShearApp::PunchingShearApp(QWidget* parent) : CalculatorFrame(make_road(
 
 PunchingShearApp::~PunchingShearApp() = default;
 
-FrameInputs PunchingShearApp::raw_inputs() const {
-  FrameInputs raw = CalculatorFrame::raw_inputs();
-  raw.set_option(kHasCap, cap_check_->isChecked() ? 1 : 0, cap_check_->text());
-  return raw;
+void PunchingShearApp::add_layout_inputs(FrameInputs& raw) const {
+  if (cap_check_) raw.set_option(kHasCap, cap_check_->isChecked() ? 1 : 0, cap_check_->text());
 }
 
 void PunchingShearApp::toggle_capital_inputs(int state) {

@@ -22,8 +22,6 @@ class PunchingShearApp : public CalculatorFrame {
   ~PunchingShearApp() override;
 
   bool gates_calculate() const override { return false; }
-  // The fields and the drop panel's check box, as the option "has_cap" (1 while checked).
-  FrameInputs raw_inputs() const override;
 
   QCheckBox* cap_check() const { return cap_check_; }
   PunchingShearView* plan_view() const { return plan_view_; }
@@ -35,6 +33,8 @@ class PunchingShearApp : public CalculatorFrame {
   void toggle_capital_inputs(int state);
 
  protected:
+  // The drop panel's check box, as the option "has_cap" (1 while checked).
+  void add_layout_inputs(FrameInputs& raw) const override;
   void results_shown() override;
 
  private:
