@@ -100,6 +100,19 @@ CalculatorFrame::TabbedCentral CalculatorFrame::build_tabbed_central() {
   return {label, tabs, tab};
 }
 
+void CalculatorFrame::relabel_tabbed(const TabbedCentral& head, QLabel* results_label) {
+  setWindowTitle(text(QStringLiteral("window_title")));
+  head.tab_widget->setTabText(0, text(QStringLiteral("tab_inputs")));
+  for (const InputSpec& input : road_.inputs())
+    if (QLabel* l = label(input.key)) l->setText(text(input.label_text_key()));
+  calculate_button_->setText(text(QStringLiteral("calculate_button")));
+  for (const ViewSpec& view : road_.views()) view_button(view.key)->setText(text(view.key));
+  if (export_button_) export_button_->setText(text(QStringLiteral("export_button")));
+  results_label->setText(text(QStringLiteral("results_label")));
+  results_table_->setHorizontalHeaderLabels(text_list(QStringLiteral("table_headers")));
+  head.language_label->setText(text(QStringLiteral("language_label")));
+}
+
 
 void CalculatorFrame::add_view_button(const QString& key, QPushButton* button) {
   view_buttons_[key] = button;

@@ -93,6 +93,9 @@ class CalculatorFrame : public QMainWindow {
     QWidget* tab;
   };
   TabbedCentral build_tabbed_central();
+  // Relabels a tabbed frame in the current language: title, tab, every input's label, Calculate,
+  // the view buttons, Export, the results label, the table's headers and the language label.
+  void relabel_tabbed(const TabbedCentral& head, QLabel* results_label);
   // Forgets the input widgets and view buttons (a layout that builds them again).
   void forget_inputs();
 

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kRowHeight = 40;
 
+}  // namespace
+
 QWidget* make_panel(QWidget* parent) {
   auto* panel = new QWidget(parent);
   panel->setObjectName(QStringLiteral("framePanel"));
@@ -30,7 +32,17 @@ QWidget* make_panel(QWidget* parent) {
   return panel;
 }
 
-}  // namespace
+QTableWidget* make_results_table(QWidget* parent, const QStringList& headers, const TableSpec& spec) {
+  auto* table = new QTableWidget(parent);
+  table->setObjectName(QStringLiteral("results_table"));
+  table->setColumnCount(headers.size());
+  table->setRowCount(spec.initial_rows);
+  for (int c = 0; c < static_cast<int>(spec.column_widths.size()) && c < headers.size(); ++c)
+    table->setColumnWidth(c, spec.column_widths[c]);
+  table->setFixedWidth(spec.width);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return table;
+}
 
 LayoutSpec wide_scrolling_layout() {
   LayoutSpec layout;
@@ -86,15 +98,7 @@ void StandardFrame::build() {
   results_layout->setSpacing(12);
   results_label_ = new QLabel(results_panel);
   results_label_->setObjectName(QStringLiteral("results_label"));
-  auto* table = new QTableWidget(results_panel);
-  table->setObjectName(QStringLiteral("results_table"));
-  const QStringList header_texts = text_list(QStringLiteral("table_headers"));
-  table->setColumnCount(header_texts.size());
-  table->setRowCount(layout_.table.initial_rows);
-  for (int c = 0; c < static_cast<int>(layout_.table.column_widths.size()) && c < header_texts.size(); ++c)
-    table->setColumnWidth(c, layout_.table.column_widths[c]);
-  table->setFixedWidth(layout_.table.width);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QTableWidget* table = make_results_table(results_panel, text_list(QStringLiteral("table_headers")), layout_.table);
   set_results_table(table);
   results_layout->addWidget(results_label_);
   // The table takes the panel's height so every result row can be seen without scrolling.
@@ -196,16 +200,7 @@ void StandardFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
 }
 
 void StandardFrame::relabel() {
-  setWindowTitle(text(QStringLiteral("window_title")));
-  tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
-  for (const InputSpec& input : road().inputs())
-    if (QLabel* l = label(input.key)) l->setText(text(input.label_text_key()));
-  calculate_button()->setText(text(QStringLiteral("calculate_button")));
-  for (const ViewSpec& view : road().views()) view_button(view.key)->setText(text(view.key));
-  if (export_button()) export_button()->setText(text(QStringLiteral("export_button")));
-  results_label_->setText(text(QStringLiteral("results_label")));
-  results_table()->setHorizontalHeaderLabels(text_list(QStringLiteral("table_headers")));
-  language_label_->setText(text(QStringLiteral("language_label")));
+  relabel_tabbed({language_label_, tab_widget_, nullptr}, results_label_);
   reload_guide_picture();
 }
 

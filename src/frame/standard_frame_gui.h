@@ -14,6 +14,7 @@
 // label's text in the current language.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "frame/calculator_frame_gui.h"
@@ -21,6 +22,7 @@
 class QGridLayout;
 class QLabel;
 class QTabWidget;
+class QTableWidget;
 
 namespace corvalen {
 
@@ -29,6 +31,12 @@ struct TableSpec {
   std::vector<int> column_widths{150, 200, 250, 100, 60, 80};
   int width = 850;                                         // the table's fixed width
 };
+
+// A panel of a frame's tab (object name "framePanel" in the frame's style sheet).
+QWidget* make_panel(QWidget* parent);
+// The results table of a frame: the headers' count of columns, the spec's empty rows, column
+// widths and fixed width, cells not editable. The headers' texts are set by the frame's relabelling.
+QTableWidget* make_results_table(QWidget* parent, const QStringList& headers, const TableSpec& spec);
 
 enum class FrameLayout {
   three_panel,          // inputs | guide picture | results; 1450 x 750

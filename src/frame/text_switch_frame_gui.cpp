@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kRowHeight = 40;
 
-QWidget* make_panel(QWidget* parent) {
-  auto* panel = new QWidget(parent);
-  panel->setObjectName(QStringLiteral("framePanel"));
-  panel->setAttribute(Qt::WA_StyledBackground, true);
-  return panel;
-}
-
 // A panel that scrolls inside the window when the screen is smaller than it.
 QScrollArea* scrolling(QWidget* panel, QWidget* parent) {
   auto* area = new QScrollArea(parent);
@@ -92,15 +85,7 @@ void TextSwitchFrame::build() {
   results_layout->setSpacing(12);
   results_label_ = new QLabel(results_panel);
   results_label_->setObjectName(QStringLiteral("results_label"));
-  auto* table = new QTableWidget(results_panel);
-  table->setObjectName(QStringLiteral("results_table"));
-  const QStringList headers = text_list(QStringLiteral("table_headers"));
-  table->setColumnCount(headers.size());
-  table->setRowCount(layout_.table.initial_rows);
-  for (int c = 0; c < static_cast<int>(layout_.table.column_widths.size()) && c < headers.size(); ++c)
-    table->setColumnWidth(c, layout_.table.column_widths[c]);
-  table->setFixedWidth(layout_.table.width);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QTableWidget* table = make_results_table(results_panel, text_list(QStringLiteral("table_headers")), layout_.table);
   set_results_table(table);
   results_layout->addWidget(results_label_);
   results_layout->addWidget(table, 1);
@@ -176,16 +161,7 @@ void TextSwitchFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
 }
 
 void TextSwitchFrame::relabel() {
-  setWindowTitle(text(QStringLiteral("window_title")));
-  tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
-  for (const InputSpec& input : road().inputs())
-    if (QLabel* l = label(input.key)) l->setText(text(input.label_text_key()));
-  calculate_button()->setText(text(QStringLiteral("calculate_button")));
-  export_button()->setText(text(QStringLiteral("export_button")));
-  for (const ViewSpec& view : road().views()) view_button(view.key)->setText(text(view.key));
-  results_label_->setText(text(QStringLiteral("results_label")));
-  results_table()->setHorizontalHeaderLabels(text_list(QStringLiteral("table_headers")));
-  language_label_->setText(text(QStringLiteral("language_label")));
+  relabel_tabbed({language_label_, tab_widget_, nullptr}, results_label_);
 }
 
 void TextSwitchFrame::fill_language_list() {
