@@ -12,6 +12,7 @@
 
 #include "frame/frame_texts.h"
 #include "frame/results_table_gui.h"
+#include "frame/standard_frame_style.h"
 
 namespace corvalen {
 
@@ -98,6 +99,17 @@ CalculatorFrame::TabbedCentral CalculatorFrame::build_tabbed_central() {
   auto* tab = new QWidget();
   tabs->addTab(tab, QString());
   return {label, tabs, tab};
+}
+
+CalculatorFrame::StandardWindow CalculatorFrame::build_standard_window(const QRect& geometry) {
+  setGeometry(geometry);
+  setFont(QFont(QStringLiteral("Arial"), 13));
+  setStyleSheet(standard_frame_style());
+  const TabbedCentral head = build_tabbed_central();
+  auto* tab_grid = new QGridLayout(head.tab);
+  tab_grid->setContentsMargins(15, 15, 15, 15);
+  tab_grid->setSpacing(12);
+  return {head, tab_grid};
 }
 
 void CalculatorFrame::relabel_tabbed(const TabbedCentral& head, QLabel* results_label) {

@@ -10,6 +10,7 @@
 #include "frame/calculation_road.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,6 +94,13 @@ class CalculatorFrame : public QMainWindow {
     QWidget* tab;
   };
   TabbedCentral build_tabbed_central();
+  // The standard look on a tabbed central widget: the geometry, Arial 13, the standard frame's
+  // style sheet, and the tab laid out as a grid (margins 15, spacing 12).
+  struct StandardWindow {
+    TabbedCentral head;
+    QGridLayout* tab_grid;
+  };
+  StandardWindow build_standard_window(const QRect& geometry);
   // Relabels a tabbed frame in the current language: title, tab, every input's label, Calculate,
   // the view buttons, Export, the results label, the table's headers and the language label.
   void relabel_tabbed(const TabbedCentral& head, QLabel* results_label);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "frame/guide_picture_gui.h"
-#include "frame/standard_frame_style.h"
 
 namespace corvalen {
 
@@ -67,18 +65,13 @@ StandardFrame::~StandardFrame() = default;
 void StandardFrame::build() {
   const bool two_panel = layout_.layout == FrameLayout::scrolling_two_panel;
   const LayoutSpec& look = layout_.look;
-  setGeometry(10, 50, look.window_width > 0 ? look.window_width : (two_panel ? 1600 : 1450),
-              look.window_height > 0 ? look.window_height : (two_panel ? 800 : 750));
-  setFont(QFont(QStringLiteral("Arial"), 13));
-  setStyleSheet(standard_frame_style());
-
-  const TabbedCentral head = build_tabbed_central();
-  language_label_ = head.language_label;
-  tab_widget_ = head.tab_widget;
-  QWidget* tab = head.tab;
-  auto* tab_grid = new QGridLayout(tab);
-  tab_grid->setContentsMargins(15, 15, 15, 15);
-  tab_grid->setSpacing(12);
+  const StandardWindow window =
+      build_standard_window(QRect(10, 50, look.window_width > 0 ? look.window_width : (two_panel ? 1600 : 1450),
+                                  look.window_height > 0 ? look.window_height : (two_panel ? 800 : 750)));
+  language_label_ = window.head.language_label;
+  tab_widget_ = window.head.tab_widget;
+  QWidget* tab = window.head.tab;
+  QGridLayout* tab_grid = window.tab_grid;
 
   // The input panel.
   QWidget* input_panel = make_panel(tab);

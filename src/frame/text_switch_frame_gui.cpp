@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "frame/guide_picture_gui.h"
-#include "frame/standard_frame_style.h"
 
 namespace corvalen {
 
@@ -44,17 +42,11 @@ TextSwitchFrame::TextSwitchFrame(CalculationRoad road, TextSwitchLayout layout, 
 TextSwitchFrame::~TextSwitchFrame() = default;
 
 void TextSwitchFrame::build() {
-  setGeometry(10, 50, 1450, 750);
-  setFont(QFont(QStringLiteral("Arial"), 13));
-  setStyleSheet(standard_frame_style());
-
-  const TabbedCentral head = build_tabbed_central();
-  language_label_ = head.language_label;
-  tab_widget_ = head.tab_widget;
-  QWidget* tab = head.tab;
-  auto* tab_grid = new QGridLayout(tab);
-  tab_grid->setContentsMargins(15, 15, 15, 15);
-  tab_grid->setSpacing(12);
+  const StandardWindow window = build_standard_window(QRect(10, 50, 1450, 750));
+  language_label_ = window.head.language_label;
+  tab_widget_ = window.head.tab_widget;
+  QWidget* tab = window.head.tab;
+  QGridLayout* tab_grid = window.tab_grid;
 
   // The input column: the guide picture above the input grid, scrolling as one.
   QWidget* input_panel = make_panel(tab);
