@@ -248,13 +248,15 @@ void CalculatorFrame::open_view(const QString& key) {
 
 void CalculatorFrame::export_to_excel() {
   if (!road_.has_kept()) return;
-  const QString path =
-      dialogs().save_file_name(this, road_.export_title(language_), QString(), text(frame_key::save_filter));
+  const QString path = dialogs().save_file_name(this, road_.export_title(language_), road_.export_file_name(),
+                                                text(frame_key::save_filter));
   if (path.isEmpty()) return;
   const Outcome<WorkbookWritten> written = write_workbook(path, road_.sheets(language_));
   if (!written.ok())
     message(MessageKind::critical, frame_key::error_title,
             fill_placeholder(text(frame_key::save_failed), written.message()));
+  else if (road_.rules().confirm_export)
+    message(MessageKind::information, frame_key::success_title, text(frame_key::save_succeeded));
 }
 
 }  // namespace corvalen

@@ -114,10 +114,9 @@ class CalculatorFrame : public QMainWindow {
   void finish_language_switch();
   // Runs the road once more on the inputs as they stand (a language switch's recalculation).
   void recalculate();
-  // After a calculation's rows are shown: a layout that shows more of the kept result (a plan
-  // beside the table, coloured cells) does it here.
-  virtual void results_shown() {}
   bool calculate_pressed() const { return pressed_; }
+  // After a success has been kept and its table shown: a layout shows what else it holds.
+  virtual void results_shown() {}
   void message(MessageKind kind, const QString& title_key, const QString& text);
   // Refills every option list in the current language; a language switch never changes the
   // user's choice.

@@ -7,11 +7,12 @@
 
 namespace corvalen {
 
-// An option list with one of its items chosen, by position: the condition a switched input
-// depends on.
+// An option list with one of its items chosen (or, negated, any other item), by position: the
+// condition a switched input depends on.
 struct OptionIs {
   QString option_key;
   int index = 0;
+  bool negated = false;
 };
 
 // What the gate asks of a field while the field is read.

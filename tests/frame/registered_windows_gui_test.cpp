@@ -14,8 +14,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "Slab/02-Shear-PunchSlab-TwoWay/SlabPunchingCalc/slab_punching_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator_frame_gui.h"
+#include "frame/card_frame_gui.h"
+#include "frame/rebuilding_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -134,7 +137,13 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       for (const ViewSpec& view : road.views())
         EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
-    if (!frame->gates_calculate()) continue;
+    if (!frame->gates_calculate()) {
+      // Only the rebuilding and the card frame, and the punching-shear check, leave Calculate open.
+      EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame) ||
+                  dynamic_cast<SlabPunchingCalc::PunchingShearApp*>(frame))
+          << where;
+      continue;
+    }
     ++gated;
     // "abc" in any shown field closes the gate, whatever the others hold.
     for (const auto& [key, edit] : frame->entries()) {
@@ -148,6 +157,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 18);
-  EXPECT_GE(gated, frames - 3);  // the rebuilding frames (cracked section, joist) and the punching check never gate
+  EXPECT_GE(frames, 24);
+  EXPECT_GE(gated, 18);
 }

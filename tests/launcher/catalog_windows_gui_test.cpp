@@ -36,6 +36,9 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"Compression", "AxialLoadGUI"},
     {"P-M", "PM::MainWindow"},
     {"Slender", "Slender::MainWindow"},
+    {"Ramberg-Osgood", "RambergOsgood::MainWindow"},
+    {"StrandRelaxationCalculator", "CreepRelaxationApp"},
+    {"StressBeam-Bridge", "PrestressedBeamApp"},
     {"Slab-OneWay", "OneWaySlabDesignGUI"},
     {"Joist", "JoistDesignGUI"},
     {"SlabPunchingCalc", "PunchingShearApp"},
@@ -59,7 +62,7 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(still_running); });
   });
   EXPECT_EQ(QCoreApplication::exec(), still_running);  // 0: a way out ended the program
-  EXPECT_EQ(opened, 26);
+  EXPECT_EQ(opened, 29);
 }
 
 void CatalogWindows::open_every_entry(int& opened) {
