@@ -12,6 +12,7 @@
 
 #include "frame/frame_texts.h"
 #include "frame/results_table_gui.h"
+#include "frame/screen_fit_gui.h"
 #include "frame/standard_frame_style.h"
 
 namespace corvalen {
@@ -42,6 +43,13 @@ FrameInputs CalculatorFrame::raw_inputs() const {
   for (const auto& [key, combo] : options_) raw.set_option(key, combo->currentIndex(), combo->currentText());
   add_layout_inputs(raw);
   return raw;
+}
+
+QSize CalculatorFrame::sizeHint() const { return QMainWindow::sizeHint().boundedTo(screen_room(this).size()); }
+
+void CalculatorFrame::set_results_table(QTableWidget* table) {
+  results_table_ = table;
+  make_readable(table);
 }
 
 void CalculatorFrame::add_entry(const QString& key, QLabel* label, QLineEdit* edit) {
@@ -102,7 +110,7 @@ CalculatorFrame::TabbedCentral CalculatorFrame::build_tabbed_central() {
 }
 
 CalculatorFrame::StandardWindow CalculatorFrame::build_standard_window(const QRect& geometry) {
-  setGeometry(geometry);
+  set_fitted_geometry(this, geometry);
   setFont(QFont(QStringLiteral("Arial"), 13));
   setStyleSheet(standard_frame_style());
   const TabbedCentral head = build_tabbed_central();

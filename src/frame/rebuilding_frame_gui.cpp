@@ -16,6 +16,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frame/fitting_widgets_gui.h"
+#include "frame/screen_fit_gui.h"
+
 namespace corvalen {
 
 namespace {
@@ -39,7 +42,7 @@ RebuildingFrame::RebuildingFrame(CalculationRoad road, RebuildingLayout layout, 
   if (layout_.styles.empty()) layout_.styles = rebuilding_frame_styles();
   setStyleSheet(style("main_window"));
   setWindowTitle(text("window_title"));
-  setGeometry(100, 100, 1200, 800);
+  set_fitted_geometry(this, QRect(100, 100, 1200, 800));
 
   auto* central = new QWidget(this);
   setCentralWidget(central);
@@ -143,7 +146,7 @@ int RebuildingFrame::add_field_pairs(const FieldPairs& pairs, int r) {
   inputs_layout_->addLayout(head_row, r++, 1);
   for (const FieldPairs::Row& row : pairs.rows) {
     const QString row_label = text(row.label_key);
-    auto* label = new QLabel(row_label, holder);
+    auto* label = new FieldLabel(row_label, holder);
     label->setStyleSheet(style("label"));
     inputs_layout_->addWidget(label, r, 0);
     auto* fields = new QWidget(holder);
@@ -204,7 +207,7 @@ void RebuildingFrame::update_inputs() {
       if (pairs->rows.front().first == input.key) r = add_field_pairs(*pairs, r);
       continue;
     }
-    auto* label = new QLabel(text(input.label_text_key()), holder);
+    auto* label = new FieldLabel(text(input.label_text_key()), holder);
     label->setStyleSheet(style("label"));
     inputs_layout_->addWidget(label, r, 0);
     if (input.is_field()) {
@@ -212,7 +215,7 @@ void RebuildingFrame::update_inputs() {
       inputs_layout_->addWidget(edit, r, 1);
       add_entry(input.key, label, edit);
     } else {
-      auto* combo = new QComboBox(holder);
+      auto* combo = new OptionList(holder);
       combo->setStyleSheet(style("combo_box"));
       combo->setObjectName(input.key + QStringLiteral("_combo"));
       combo->addItems(text_list(input.items_text_key()));

@@ -12,23 +12,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frame/fitting_widgets_gui.h"
 #include "frame/guide_picture_gui.h"
+#include "frame/results_table_gui.h"
 
 namespace corvalen {
 
 namespace {
 
 constexpr int kRowHeight = 40;
-
-// A panel that scrolls inside the window when the screen is smaller than it.
-QScrollArea* scrolling(QWidget* panel, QWidget* parent) {
-  auto* area = new QScrollArea(parent);
-  area->setObjectName(QStringLiteral("frameScroll"));
-  area->setWidgetResizable(true);
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidget(panel);
-  return area;
-}
+// The narrowest the panels become on the smallest screen: the inputs keep a label and an editor
+// side by side (the picture shrinks with them), the results table wraps.
+constexpr int kNarrowestInputs = 440;
+constexpr int kNarrowestResults = 400;
 
 }  // namespace
 
@@ -48,51 +44,40 @@ void TextSwitchFrame::build() {
   QWidget* tab = window.head.tab;
   QGridLayout* tab_grid = window.tab_grid;
 
-  // The input column: the guide picture above the input grid, scrolling as one.
+  // The input column: the guide picture across the top of the input grid, scrolling as one.
   QWidget* input_panel = make_panel(tab);
-  auto* input_column = new QVBoxLayout(input_panel);
-  input_column->setContentsMargins(12, 12, 12, 12);
-  input_column->setSpacing(12);
-  if (!layout_.guide_picture.isEmpty()) {
-    guide_image_ = new QLabel(input_panel);
-    guide_image_->setObjectName(QStringLiteral("guide_image"));
-    guide_image_->setAlignment(Qt::AlignCenter);
-    guide_image_->setWordWrap(true);
-    guide_image_->setMinimumWidth(kGuidePictureWidth);
-    input_column->addWidget(guide_image_, 0, Qt::AlignCenter);
-  }
-  auto* input_grid = new QGridLayout();
+  auto* input_grid = new QGridLayout(input_panel);
+  input_grid->setContentsMargins(20, 20, 20, 20);
   input_grid->setSpacing(12);
-  input_grid->setColumnMinimumWidth(0, layout_.label_min_width);
-  input_grid->setColumnMinimumWidth(1, layout_.editor_min_width);
-  input_grid->setColumnStretch(0, 1);
-  build_input_grid(input_grid, input_panel);
-  input_column->addLayout(input_grid);
-  input_column->addStretch();
+  if (!layout_.guide_picture.isEmpty()) {
+    guide_image_ = new GuidePicture(input_panel);
+    input_grid->addWidget(guide_image_, 0, 0, 1, 2, Qt::AlignCenter);
+  }
+  build_input_grid(input_grid, input_panel, guide_image_ ? 1 : 0);
 
   // The results column.
   QWidget* results_panel = make_panel(tab);
   auto* results_layout = new QVBoxLayout(results_panel);
-  results_layout->setContentsMargins(12, 12, 12, 12);
+  results_layout->setContentsMargins(20, 20, 20, 20);
   results_layout->setSpacing(12);
   results_label_ = new QLabel(results_panel);
   results_label_->setObjectName(QStringLiteral("results_label"));
-  QTableWidget* table = make_results_table(results_panel, text_list(QStringLiteral("table_headers")), layout_.table);
+  ResultsTable* table = make_results_table(results_panel, text_list(QStringLiteral("table_headers")), layout_.table);
   set_results_table(table);
+  prefer_column_widths(table, layout_.table);
   results_layout->addWidget(results_label_);
   results_layout->addWidget(table, 1);
 
   const auto min_width = [this](int column, int fallback) {
     return column < static_cast<int>(layout_.panel_min_widths.size()) ? layout_.panel_min_widths[column] : fallback;
   };
-  tab_grid->addWidget(scrolling(input_panel, tab), 0, 0);
-  tab_grid->addWidget(scrolling(results_panel, tab), 0, 1);
-  tab_grid->setColumnMinimumWidth(0, min_width(0, 450));
-  // The results column holds its table whole, margins included.
-  const QMargins margins = results_layout->contentsMargins();
-  tab_grid->setColumnMinimumWidth(1, std::max(min_width(1, 800), layout_.table.width + margins.left() + margins.right()));
-  // The results keep their table's width; the inputs take what the window has beyond it.
-  tab_grid->setColumnStretch(0, 1);
+  // Both columns scroll inside the window and give way on a small screen; the grid's label and
+  // editor columns keep their widths while the input panel is wide enough for them.
+  auto* input_scroll = new PanelScroll(input_panel, min_width(0, 450), kNarrowestInputs, PanelWidth::given, tab);
+  fit_grid_columns(input_grid, input_scroll->viewport(), {layout_.label_min_width, layout_.editor_min_width});
+  tab_grid->addWidget(input_scroll, 0, 0);
+  tab_grid->addWidget(new PanelScroll(results_panel, min_width(1, 800), kNarrowestResults, PanelWidth::content, tab),
+                      0, 1);
 
   // Texts of the start language, without the gate (the constructor runs it last).
   refill_options();
@@ -108,48 +93,47 @@ void TextSwitchFrame::reload_guide_picture() {
                        text(QStringLiteral("image_not_found")));
 }
 
-void TextSwitchFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
-  int row = 0;
+void TextSwitchFrame::build_input_grid(QGridLayout* grid, QWidget* panel, int first_row) {
+  int row = first_row;
   for (const InputSpec& input : road().inputs()) {
-    auto* label = new QLabel(panel);
+    auto* label = new FieldLabel(panel);
     label->setObjectName(input.key + QStringLiteral("_label"));
-    // A long label wraps within its column rather than pushing the entries out of a small window.
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(label, row, 0);
+    grid->addWidget(label, row, 0, Qt::AlignLeft);
     if (input.is_field()) {
       auto* edit = new QLineEdit(panel);
       edit->setObjectName(input.key);
       edit->setText(input.default_text);
-      edit->setMinimumWidth(layout_.editor_min_width);
       add_entry(input.key, label, edit);
-      grid->addWidget(edit, row, 1);
+      grid->addWidget(edit, row, 1, Qt::AlignRight);
     } else {
-      auto* combo = new QComboBox(panel);
+      auto* combo = new OptionList(panel);
       combo->setObjectName(input.key + QStringLiteral("_combo"));
-      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       add_option(input.key, label, combo);
       grid->addWidget(combo, row, 1, Qt::AlignRight);
     }
     ++row;
   }
+  // A button keeps to the editors' side and spans both columns: in a narrow panel a long text
+  // reaches over the label column rather than widening the editors'.
+  const auto place = [&](QPushButton* button) { grid->addWidget(button, row++, 0, 1, 2, Qt::AlignRight); };
   auto* calculate = new QPushButton(panel);
   calculate->setObjectName(QStringLiteral("calculate_button"));
   calculate->setEnabled(false);
-  grid->addWidget(calculate, row++, 1, Qt::AlignRight);
+  place(calculate);
   auto* export_button = new QPushButton(panel);
   export_button->setObjectName(QStringLiteral("export_button"));
   export_button->setEnabled(false);
-  grid->addWidget(export_button, row++, 1, Qt::AlignRight);
+  place(export_button);
   set_buttons(calculate, export_button);
   for (const ViewSpec& view : road().views()) {
     auto* button = new QPushButton(panel);
     button->setObjectName(view.key);
     add_view_button(view.key, button);
-    grid->addWidget(button, row++, 1, Qt::AlignRight);
+    place(button);
   }
-  const int rows = std::max(row, layout_.input_rows);
-  for (int r = 0; r < rows; ++r) grid->setRowMinimumHeight(r, kRowHeight);
+  const int rows = std::max(row, first_row + layout_.input_rows);
+  for (int r = first_row; r < rows; ++r) grid->setRowMinimumHeight(r, kRowHeight);
+  grid->setRowStretch(rows, 1);
 }
 
 void TextSwitchFrame::relabel() {

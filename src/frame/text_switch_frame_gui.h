@@ -28,14 +28,14 @@ class QTabWidget;
 
 namespace corvalen {
 
+class GuidePicture;
+
 struct TextSwitchLayout {
   QString guide_picture;  // file name in <folder>/Guide-Pic, shown above the inputs; empty: none
   TableSpec table{0, {150, 200, 250, 100, 60}, 800};
   int input_rows = 0;     // input-grid rows kept at least 40 px high (inputs and buttons)
   std::vector<int> panel_min_widths{450, 800};  // the input column and the results column
-  // The label column takes the panel's spare width (250 px and more at the preferred 1450 px); on a
-  // smaller screen it gives way down to label_min_width before the panel scrolls.
-  int label_min_width = 200, editor_min_width = 150;
+  int label_min_width = 250, editor_min_width = 150;  // while the input panel has room for them
 };
 
 class TextSwitchFrame : public CalculatorFrame {
@@ -47,7 +47,7 @@ class TextSwitchFrame : public CalculatorFrame {
 
   QLabel* language_label() const { return language_label_; }
   QTabWidget* tab_widget() const { return tab_widget_; }
-  QLabel* guide_image() const { return guide_image_; }  // nullptr without picture
+  GuidePicture* guide_image() const { return guide_image_; }  // nullptr without picture
   QLabel* results_label() const { return results_label_; }
 
  public slots:
@@ -60,7 +60,7 @@ class TextSwitchFrame : public CalculatorFrame {
 
  private:
   void build();
-  void build_input_grid(QGridLayout* grid, QWidget* panel);
+  void build_input_grid(QGridLayout* grid, QWidget* panel, int first_row);
   void relabel();
   void fill_language_list();
   void attach_language_list();
@@ -69,7 +69,7 @@ class TextSwitchFrame : public CalculatorFrame {
   TextSwitchLayout layout_;
   QLabel* language_label_ = nullptr;
   QTabWidget* tab_widget_ = nullptr;
-  QLabel* guide_image_ = nullptr;
+  GuidePicture* guide_image_ = nullptr;
   QLabel* results_label_ = nullptr;
   QMetaObject::Connection language_connection_;
 };

@@ -24,6 +24,7 @@ namespace {
 
 constexpr CatalogEntry kEntry{"Slab/02-Shear-PunchSlab-TwoWay", "SlabPunchingCalc"};
 constexpr int kInputColumnWidth = 500;
+constexpr int kTableLeastHeight = 220;
 const QString kHasCap = QStringLiteral("has_cap");
 
 const char* const kColumnKeys[] = {"cx", "cy", "h_slab", "cover", "pu", "fc"};
@@ -92,12 +93,18 @@ PunchingShearApp::PunchingShearApp(QWidget* parent) : CalculatorFrame(make_road(
   setCentralWidget(central);
   auto* row = new QHBoxLayout(central);
 
-  auto* scroll = inputs_scroll_ = new QScrollArea(central);
-  scroll->setFixedWidth(kInputColumnWidth);
+  // The input column, 500 px wide: the groups and Calculate scroll above the results table, which
+  // stays in view however small the screen.
+  auto* input_column = new QWidget(central);
+  input_column->setFixedWidth(kInputColumnWidth);
+  auto* column_layout = new QVBoxLayout(input_column);
+  column_layout->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(input_column);
   scroll->setWidgetResizable(true);
   auto* column = new QWidget(scroll);
   auto* inputs = new QVBoxLayout(column);
   scroll->setWidget(column);
+  column_layout->addWidget(scroll);
 
   const auto group = [&](const char* title_key) {
     auto* box = new QGroupBox(text(QString::fromUtf8(title_key)), column);
@@ -143,7 +150,7 @@ PunchingShearApp::PunchingShearApp(QWidget* parent) : CalculatorFrame(make_road(
   set_buttons(calculate, nullptr);
 
   const QStringList headers = text_list(QStringLiteral("table_headers"));
-  auto* table = new QTableWidget(0, headers.size(), column);
+  auto* table = new QTableWidget(0, headers.size(), input_column);
   table->setObjectName(QStringLiteral("results_table"));
   table->setHorizontalHeaderLabels(headers);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -151,8 +158,8 @@ PunchingShearApp::PunchingShearApp(QWidget* parent) : CalculatorFrame(make_road(
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-  table->setMinimumHeight(300);
-  inputs->addWidget(table, 1);
+  table->setMinimumHeight(kTableLeastHeight);
+  column_layout->addWidget(table, 1);
   set_results_table(table);
 
   auto* plan_column = new QVBoxLayout();
@@ -164,7 +171,7 @@ PunchingShearApp::PunchingShearApp(QWidget* parent) : CalculatorFrame(make_road(
   plan_column->addWidget(zoom_button_);
   connect(zoom_button_, &QPushButton::clicked, plan_view_, &PunchingShearView::toggle_zoom);
 
-  row->addWidget(scroll);
+  row->addWidget(input_column);
   row->addLayout(plan_column, 1);
   toggle_capital_inputs(Qt::Unchecked);
   update_calculate_button();
@@ -190,9 +197,6 @@ void PunchingShearApp::results_shown() {
     QTableWidgetItem* value = table->item(r, 1);
     if (value) value->setBackground(status == TableRow::Status::fail ? QColor(255, 200, 200) : QColor(200, 255, 200));
   }
-  table->resizeRowsToContents();
-  // On a small screen the table lies below the inputs: bring it into view.
-  inputs_scroll_->ensureWidgetVisible(table);
   plan_view_->set_data(result->plan);
 }
 

@@ -4,7 +4,6 @@
 
 class QCheckBox;
 class QPushButton;
-class QScrollArea;
 
 namespace corvalen::SlabPunchingCalc {
 
@@ -38,7 +37,6 @@ class PunchingShearApp : public CalculatorFrame {
   void results_shown() override;
 
  private:
-  QScrollArea* inputs_scroll_ = nullptr;
   QCheckBox* cap_check_ = nullptr;
   PunchingShearView* plan_view_ = nullptr;
   QPushButton* zoom_button_ = nullptr;

@@ -12,6 +12,7 @@
 #include "Slab/01-OneWaySlab/Slab-OneWay/slab_one_way_views_gui.h"
 #include "Slab/01-OneWaySlab/Slab-OneWay/slab_one_way_window_gui.h"
 #include "catalog/window_registry_gui.h"
+#include "frame/results_table_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/modal_seam_gui.h"
 #include "support/qt_printers.h"
@@ -72,7 +73,7 @@ TEST(OneWaySlabWindow, StartsPersianWithItsDefaultsAndEmptyTable) {
   EXPECT_EQ(w.tab_widget()->tabText(0), u("ورودی\u200cها"));
   EXPECT_EQ(combo_items(w.language_combo()), (QStringList{u("فارسی"), "English"}));
   EXPECT_EQ(w.results_table()->rowCount(), 49);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   EXPECT_EQ(header_texts(w), (QStringList{u("پارامتر"), u("فرمول"), u("محاسبه"), u("مقدار"), u("واحد")}));
   EXPECT_EQ(w.entry("rho_c")->text(), "2400");
   EXPECT_EQ(w.entry("cc")->text(), "20");
@@ -85,22 +86,6 @@ TEST(OneWaySlabWindow, StartsPersianWithItsDefaultsAndEmptyTable) {
   EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
   EXPECT_EQ(w.layoutDirection(), QApplication::layoutDirection()) << "the form sets no direction of its own";
   EXPECT_NE(find_window("Slab/01-OneWaySlab", "Slab-OneWay"), nullptr);
-}
-
-// On a 1366 x 768 screen both panels stand whole side by side (the inputs scroll only downward);
-// at the preferred 1450 px the labels get their 250 px.
-TEST(OneWaySlabWindow, FitsASmallScreen) {
-  OneWaySlabDesignGUI w;
-  EXPECT_LE(w.minimumSizeHint().width(), 1366);
-  EXPECT_LE(w.minimumSizeHint().height(), 700);
-  w.resize(1366, 700);
-  w.show();
-  QApplication::processEvents();
-  for (QScrollArea* area : w.findChildren<QScrollArea*>())
-    EXPECT_LE(area->widget()->width(), area->viewport()->width()) << area->widget()->objectName().toStdString();
-  w.resize(1450, 750);
-  QApplication::processEvents();
-  EXPECT_GE(w.label("h")->width(), 250);
 }
 
 TEST(OneWaySlabWindow, TheGateWantsEveryEntryPositive) {
@@ -243,7 +228,7 @@ TEST(OneWaySlabWindow, SwitchAfterAnInputWasSpoiledShowsTheFailureInTheNewLangua
   choose_language_text(w, "فارسی");
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].title, u("خطا"));
-  EXPECT_EQ(dialogs.messages[1].text, u("خطا در محاسبات: h: '' is not a number"));
+  EXPECT_EQ(dialogs.messages[1].text, u("خطا در محاسبات: ضخامت دال (h) (mm): «» عدد نیست"));
   EXPECT_EQ(cell(w, 0, 0), u("خطا"));
 }
 

@@ -50,7 +50,7 @@ TEST(PunchingShearWindow, StartsWithThePrefilledInputsAndAnEmptyPlan) {
   EXPECT_FALSE(w.results_table()->verticalHeader()->isVisible());
   EXPECT_FALSE(w.plan_view()->data().has_value());
   EXPECT_FALSE(w.cap_check()->isChecked());
-  EXPECT_EQ(w.findChild<QScrollArea*>()->width(), 500);
+  EXPECT_EQ(w.findChild<QScrollArea*>()->parentWidget()->width(), 500);
   EXPECT_NE(find_window("Slab/02-Shear-PunchSlab-TwoWay", "SlabPunchingCalc"), nullptr);
 }
 
