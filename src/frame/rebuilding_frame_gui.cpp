@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "frame/fitting_widgets_gui.h"
+#include "frame/results_table_gui.h"
 #include "frame/screen_fit_gui.h"
 
 namespace corvalen {
@@ -85,14 +86,14 @@ RebuildingFrame::RebuildingFrame(CalculationRoad road, RebuildingLayout layout, 
   auto* table = new QTableWidget(0, text_list("table_headers").size(), results_panel);
   table->setObjectName(QStringLiteral("results_table"));
   table->setStyleSheet(style("table"));
-  if (layout_.column_widths.empty()) {
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  } else {
-    for (int c = 0; c < static_cast<int>(layout_.column_widths.size()); ++c)
-      table->setColumnWidth(c, layout_.column_widths[c]);
+  if (layout_.column_widths.empty()) table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  set_results_table(table);
+  if (!layout_.column_widths.empty()) {
+    // The widths the columns take while the table has room; on a smaller screen they give way
+    // together, and the last column takes what the table has beyond them.
+    set_preferred_column_widths(table, layout_.column_widths);
     table->horizontalHeader()->setStretchLastSection(true);
   }
-  set_results_table(table);
   results_column->addWidget(results_label_);
   results_column->addWidget(table, 1);
 

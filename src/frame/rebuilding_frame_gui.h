@@ -47,8 +47,8 @@ struct RebuildingLayout {
   // Every entry admits only texts that are, or can still become, a decimal number.
   bool decimal_entries = false;
   std::vector<FieldPairs> field_pairs;
-  // Empty: the table's columns share its width. Otherwise their starting widths, the last column
-  // stretching to the table's edge.
+  // Empty: the table's columns share its width. Otherwise the widths they take while the table has
+  // room (narrower together when it has not), the last column stretching to the table's edge.
   std::vector<int> column_widths;
 };
 

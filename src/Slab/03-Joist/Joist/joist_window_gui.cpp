@@ -71,7 +71,7 @@ RebuildingLayout joist_layout() {
                     QStringLiteral("rebar_columns"),
                     {{QStringLiteral("rebar1_label"), QStringLiteral("rebar1_count"), QStringLiteral("rebar1_dia")},
                      {QStringLiteral("rebar2_label"), QStringLiteral("rebar2_count"), QStringLiteral("rebar2_dia")}}}};
-  l.column_widths = {150, 250, 250, 100};
+  l.column_widths = {150, 230, 230, 100, 60};
   return l;
 }
 
