@@ -51,6 +51,20 @@ ResultsTable* make_results_table(QWidget* parent, const QStringList& headers, co
   return table;
 }
 
+ResultsPanel make_results_panel(QWidget* parent, const QStringList& headers, const TableSpec& spec) {
+  QWidget* panel = make_panel(parent);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(20, 20, 20, 20);
+  layout->setSpacing(12);
+  auto* label = new QLabel(panel);
+  label->setObjectName(QStringLiteral("results_label"));
+  ResultsTable* table = make_results_table(panel, headers, spec);
+  layout->addWidget(label);
+  // The table takes the panel's height so every result row can be seen without scrolling.
+  layout->addWidget(table, 1);
+  return {panel, label, table};
+}
+
 void prefer_column_widths(QTableWidget* table, const TableSpec& spec) {
   const int columns = std::min<int>(static_cast<int>(spec.column_widths.size()), table->columnCount());
   set_preferred_column_widths(table, std::vector<int>(spec.column_widths.begin(), spec.column_widths.begin() + columns));
@@ -98,19 +112,12 @@ void StandardFrame::build() {
   build_input_grid(input_grid, input_panel);
 
   // The results panel.
-  QWidget* results_panel = make_panel(tab);
-  auto* results_layout = new QVBoxLayout(results_panel);
-  results_layout->setContentsMargins(20, 20, 20, 20);
-  results_layout->setSpacing(12);
-  results_label_ = new QLabel(results_panel);
-  results_label_->setObjectName(QStringLiteral("results_label"));
-  ResultsTable* table = make_results_table(results_panel, text_list(QStringLiteral("table_headers")), layout_.table);
-  set_results_table(table);
-  prefer_column_widths(table, layout_.table);
-  results_layout->addWidget(results_label_);
-  // The table takes the panel's height so every result row can be seen without scrolling.
-  results_layout->addWidget(table, 1);
-  results_layout->addStretch();
+  const ResultsPanel results = make_results_panel(tab, text_list(QStringLiteral("table_headers")), layout_.table);
+  QWidget* results_panel = results.panel;
+  results_label_ = results.label;
+  set_results_table(results.table);
+  prefer_column_widths(results.table, layout_.table);
+  static_cast<QVBoxLayout*>(results_panel->layout())->addStretch();
 
   auto min_width = [&look](int column, int fallback) {
     return column < static_cast<int>(look.panel_min_widths.size()) ? look.panel_min_widths[column] : fallback;

@@ -43,6 +43,13 @@ ResultsTable* make_results_table(QWidget* parent, const QStringList& headers, co
 // Once the table is registered (CalculatorFrame::set_results_table): the spec's column widths are
 // the ones its columns take while the table has room.
 void prefer_column_widths(QTableWidget* table, const TableSpec& spec);
+// A frame's results panel: the results label above the results table (margins 20, spacing 12).
+struct ResultsPanel {
+  QWidget* panel;
+  QLabel* label;
+  ResultsTable* table;
+};
+ResultsPanel make_results_panel(QWidget* parent, const QStringList& headers, const TableSpec& spec);
 
 enum class FrameLayout {
   three_panel,          // inputs | guide picture | results; 1450 x 750

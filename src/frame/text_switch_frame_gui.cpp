@@ -56,17 +56,11 @@ void TextSwitchFrame::build() {
   build_input_grid(input_grid, input_panel, guide_image_ ? 1 : 0);
 
   // The results column.
-  QWidget* results_panel = make_panel(tab);
-  auto* results_layout = new QVBoxLayout(results_panel);
-  results_layout->setContentsMargins(20, 20, 20, 20);
-  results_layout->setSpacing(12);
-  results_label_ = new QLabel(results_panel);
-  results_label_->setObjectName(QStringLiteral("results_label"));
-  ResultsTable* table = make_results_table(results_panel, text_list(QStringLiteral("table_headers")), layout_.table);
-  set_results_table(table);
-  prefer_column_widths(table, layout_.table);
-  results_layout->addWidget(results_label_);
-  results_layout->addWidget(table, 1);
+  const ResultsPanel results = make_results_panel(tab, text_list(QStringLiteral("table_headers")), layout_.table);
+  QWidget* results_panel = results.panel;
+  results_label_ = results.label;
+  set_results_table(results.table);
+  prefer_column_widths(results.table, layout_.table);
 
   const auto min_width = [this](int column, int fallback) {
     return column < static_cast<int>(layout_.panel_min_widths.size()) ? layout_.panel_min_widths[column] : fallback;
