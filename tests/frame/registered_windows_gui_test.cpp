@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Slab/02-Shear-PunchSlab-TwoWay/SlabPunchingCalc/slab_punching_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator_frame_gui.h"
 #include "frame/card_frame_gui.h"
@@ -128,7 +129,7 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
         EXPECT_TRUE(road.own_texts().contains(language, input.label_text_key()))
             << where << " " << input.key.toStdString();
         if (input.kind == InputSpec::Kind::option) {
-          EXPECT_FALSE(road.own_texts().list(language, input.key + "_combo").isEmpty())
+          EXPECT_FALSE(road.own_texts().list(language, input.items_text_key()).isEmpty())
               << where << " " << input.key.toStdString();
         }
       }
@@ -138,8 +139,10 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
         EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
     if (!frame->gates_calculate()) {
-      // Only the rebuilding and the card frame leave Calculate open.
-      EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame)) << where;
+      // Only the rebuilding and the card frame, and the punching-shear check, leave Calculate open.
+      EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame) ||
+                  dynamic_cast<SlabPunchingCalc::PunchingShearApp*>(frame))
+          << where;
       continue;
     }
     ++gated;
@@ -155,6 +158,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 28);
+  EXPECT_GE(frames, 31);
   EXPECT_GE(gated, 24);
 }

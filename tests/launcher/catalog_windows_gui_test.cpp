@@ -42,6 +42,9 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"WallFoothing", "WallFootingGUI"},
     {"ColumnFooting", "ColumnFootingGUI"},
     {"BearingWall", "BearingWallGUI"},
+    {"Slab-OneWay", "OneWaySlabDesignGUI"},
+    {"Joist", "JoistDesignGUI"},
+    {"SlabPunchingCalc", "PunchingShearApp"},
 };
 
 }  // namespace
@@ -62,7 +65,7 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(still_running); });
   });
   EXPECT_EQ(QCoreApplication::exec(), still_running);  // 0: a way out ended the program
-  EXPECT_EQ(opened, 29);
+  EXPECT_EQ(opened, 32);
 }
 
 void CatalogWindows::open_every_entry(int& opened) {
