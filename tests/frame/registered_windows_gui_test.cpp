@@ -158,6 +158,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 31);
+  EXPECT_GE(frames, 32);
   EXPECT_GE(gated, 24);
 }

@@ -42,6 +42,7 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"WallFoothing", "WallFootingGUI"},
     {"ColumnFooting", "ColumnFootingGUI"},
     {"BearingWall", "BearingWallGUI"},
+    {"ShearWall", "ShearWallDesignGUI"},
     {"Slab-OneWay", "OneWaySlabDesignGUI"},
     {"Joist", "JoistDesignGUI"},
     {"SlabPunchingCalc", "PunchingShearApp"},
@@ -65,7 +66,7 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(still_running); });
   });
   EXPECT_EQ(QCoreApplication::exec(), still_running);  // 0: a way out ended the program
-  EXPECT_EQ(opened, 32);
+  EXPECT_EQ(opened, 33);
 }
 
 void CatalogWindows::open_every_entry(int& opened) {
