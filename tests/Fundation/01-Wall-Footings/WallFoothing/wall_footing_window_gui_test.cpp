@@ -24,6 +24,7 @@
 
 using namespace corvalen;
 using namespace corvalen::WallFoothing;
+using corvalen::testing::combo_items;
 using corvalen::testing::headers_of;
 using corvalen::testing::RecordingDialogs;
 using corvalen::testing::retype;
@@ -58,12 +59,6 @@ QStringList tab_texts(const QTabWidget* tabs) {
   return out;
 }
 
-QStringList items_of(const QComboBox* combo) {
-  QStringList out;
-  for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
-  return out;
-}
-
 const char* const kKtrFields[] = {"ds", "n_s", "S", "n"};
 
 }  // namespace
@@ -73,7 +68,7 @@ TEST(WallFootingWindow, FreshWindow) {
   EXPECT_EQ(w.windowTitle(), u("طراحی پی دیواری"));
   EXPECT_EQ(tab_texts(w.input_tabs()), (QStringList{u("طراحی پی"), u("طول مهاری (Ld)")}));
   EXPECT_EQ(tab_texts(w.result_tabs()), (QStringList{u("نتایج طراحی"), u("نتایج Ld")}));
-  EXPECT_EQ(items_of(w.language_combo()), (QStringList{u("فارسی"), "English"}));
+  EXPECT_EQ(combo_items(w.language_combo()), (QStringList{u("فارسی"), "English"}));
   EXPECT_EQ(w.language_label()->text(), u("زبان:"));
   EXPECT_EQ(w.entry("gamma_c")->text(), "25");
   EXPECT_TRUE(w.entry("a")->text().isEmpty());
@@ -258,7 +253,7 @@ TEST(WallFootingWindow, LanguageSwitchKeepsChoicesAndShowsTheKeptRows) {
 
   w.language_combo()->setCurrentIndex(1);
   EXPECT_EQ(w.language(), Language::en);
-  EXPECT_EQ(items_of(w.language_combo()), (QStringList{"English", u("فارسی")}));
+  EXPECT_EQ(combo_items(w.language_combo()), (QStringList{"English", u("فارسی")}));
   EXPECT_EQ(w.language_combo()->currentIndex(), 0);
   EXPECT_EQ(w.windowTitle(), "Wall Footing Design");
   EXPECT_EQ(tab_texts(w.input_tabs()), (QStringList{"Footing Design", "Development Length (Ld)"}));

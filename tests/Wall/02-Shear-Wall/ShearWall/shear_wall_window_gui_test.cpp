@@ -8,6 +8,7 @@
 
 #include "Wall/02-Shear-Wall/ShearWall/shear_wall.h"
 #include "Wall/02-Shear-Wall/ShearWall/shear_wall_window_gui.h"
+#include "base/texts_literals.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/guide_picture_gui.h"
 #include "frame/results_table_gui.h"
@@ -18,10 +19,9 @@
 using namespace corvalen;
 using namespace corvalen::ShearWall;
 using namespace corvalen::testing;
+using corvalen::texts_literals::u;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The worked wall: Lw 3000, hw 6000, h 200, fc 30, fy 400, Vu 500, ds 10, db 12, db_border 20 (Es
 // prefilled 200000).
@@ -34,16 +34,6 @@ const FieldTexts kNoRoot = {{"lw", "2000"}, {"hw", "9000"}, {"h", "150"}, {"fc",
 const FieldTexts kNarrow = {{"lw", "100"}, {"vu", "10"}};
 
 int row(Row r) { return static_cast<int>(r); }
-
-QStringList combo_items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
-
-void choose_language_text(ShearWallDesignGUI& w, const char* text) {
-  w.language_combo()->setCurrentIndex(w.language_combo()->findText(u(text)));
-}
 
 // The rows painted red with white text, every cell of them.
 std::vector<int> red_rows(const ShearWallDesignGUI& w) {
@@ -212,7 +202,7 @@ TEST(ShearWallWindow, LanguageSwitchCalculatesAgainInTheNewLanguage) {
   press_calculate(w);
   const QStringList persian_values = column(w, 3);
 
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   EXPECT_EQ(w.language(), Language::en);
   EXPECT_EQ(combo_items(w.language_combo()), (QStringList{"English", u("فارسی")}));
   EXPECT_EQ(w.windowTitle(), "Shear Wall Design");
@@ -236,7 +226,7 @@ TEST(ShearWallWindow, LanguageSwitchCalculatesAgainInTheNewLanguage) {
   EXPECT_EQ(cell_texts(book.sheets[0].rows[0]), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
   EXPECT_EQ(book.sheets[0].rows[1 + row(Row::Alpha)][0].toString(), u("α (Alpha)"));
 
-  choose_language_text(w, "فارسی");
+  switch_language(w, Language::fa);
   EXPECT_EQ(w.language(), Language::fa);
   EXPECT_EQ(cell(w, row(Row::Alpha), 0), u("α (آلفا)"));
   EXPECT_EQ(column(w, 3), persian_values);
@@ -246,7 +236,7 @@ TEST(ShearWallWindow, SwitchBeforeAnyCalculationCalculatesNothing) {
   RecordingDialogs dialogs;
   ShearWallDesignGUI w;
   type_fields(w, kWall);
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   EXPECT_EQ(w.results_table()->rowCount(), 31);
   EXPECT_EQ(w.results_table()->item(0, 0), nullptr);
   EXPECT_FALSE(w.results_table_data().has_value());
@@ -262,7 +252,7 @@ TEST(ShearWallWindow, SwitchAfterAnInputWasSpoiledReportsInTheNewLanguage) {
   type_fields(w, kWall);
   press_calculate(w);
   type_field(w, "h", "0");
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, "Error");
@@ -275,7 +265,7 @@ TEST(ShearWallWindow, SwitchAfterAnInputWasSpoiledReportsInTheNewLanguage) {
   type_field(w, "h", "200");
   press_calculate(w);
   type_field(w, "fc", "");
-  choose_language_text(w, "فارسی");
+  switch_language(w, Language::fa);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].title, u("خطا"));
   EXPECT_TRUE(dialogs.messages[1].text.startsWith(u("خطا در محاسبات: "))) << dialogs.messages[1].text.toStdString();
@@ -297,7 +287,7 @@ TEST(ShearWallWindow, RenderAfterTheWorkedExample) {
     press_calculate(w);
     QApplication::processEvents();
     w.grab().save(folder + "/shear_wall_fa.png");
-    choose_language_text(w, "English");
+    switch_language(w, Language::en);
     QApplication::processEvents();
     w.grab().save(folder + "/shear_wall_en.png");
     // A failed check in red: the moment without a real root.
