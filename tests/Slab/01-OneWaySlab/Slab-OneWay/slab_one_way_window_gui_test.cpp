@@ -279,26 +279,22 @@ TEST(OneWaySlabWindow, RenderAfterTheTwoSpanExample) {
   if (folder.isEmpty()) GTEST_SKIP() << kRenderSkipNote;
   RecordingDialogs dialogs;
   // Right to left, as the launcher shows every calculator, on the smallest screen.
-  const Qt::LayoutDirection before = QApplication::layoutDirection();
-  QApplication::setLayoutDirection(Qt::RightToLeft);
-  {
-    OneWaySlabDesignGUI w;
-    w.resize(1366, 720);
-    w.show();
-    type_fields(w, kOneSpan);
-    type_fields(w, kTwoSpans);
-    choose(w, "span_type", 1);
-    press_calculate(w);
-    QApplication::processEvents();
-    w.grab().save(folder + "/one_way_slab_two_spans_fa.png");
-    switch_language(w, Language::en);
-    QApplication::processEvents();
-    w.grab().save(folder + "/one_way_slab_two_spans_en.png");
-    ModalSeam seam([&](QDialog& dialog) {
-      dialog.grab().save(folder + "/one_way_slab_dialog_" + QString::number(seam.opened) + ".png");
-    });
-    QTest::mouseClick(w.view_button("view_button"), Qt::LeftButton);
-    QTest::mouseClick(w.view_button("shear_button"), Qt::LeftButton);
-  }
-  QApplication::setLayoutDirection(before);
+  const LauncherDirection launcher;
+  OneWaySlabDesignGUI w;
+  w.resize(1366, 720);
+  w.show();
+  type_fields(w, kOneSpan);
+  type_fields(w, kTwoSpans);
+  choose(w, "span_type", 1);
+  press_calculate(w);
+  QApplication::processEvents();
+  w.grab().save(folder + "/one_way_slab_two_spans_fa.png");
+  switch_language(w, Language::en);
+  QApplication::processEvents();
+  w.grab().save(folder + "/one_way_slab_two_spans_en.png");
+  ModalSeam seam([&](QDialog& dialog) {
+    dialog.grab().save(folder + "/one_way_slab_dialog_" + QString::number(seam.opened) + ".png");
+  });
+  QTest::mouseClick(w.view_button("view_button"), Qt::LeftButton);
+  QTest::mouseClick(w.view_button("shear_button"), Qt::LeftButton);
 }

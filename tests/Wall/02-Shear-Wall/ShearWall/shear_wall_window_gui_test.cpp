@@ -277,25 +277,21 @@ TEST(ShearWallWindow, RenderAfterTheWorkedExample) {
   if (folder.isEmpty()) GTEST_SKIP() << kRenderSkipNote;
   RecordingDialogs dialogs;
   // Right to left, as the launcher shows every calculator, on the smallest screen.
-  const Qt::LayoutDirection before = QApplication::layoutDirection();
-  QApplication::setLayoutDirection(Qt::RightToLeft);
-  {
-    ShearWallDesignGUI w;
-    w.resize(1366, 720);
-    w.show();
-    type_fields(w, kWall);
-    press_calculate(w);
-    QApplication::processEvents();
-    w.grab().save(folder + "/shear_wall_fa.png");
-    switch_language(w, Language::en);
-    QApplication::processEvents();
-    w.grab().save(folder + "/shear_wall_en.png");
-    // A failed check in red: the moment without a real root.
-    type_fields(w, kNoRoot);
-    press_calculate(w);
-    w.results_table()->scrollToItem(w.results_table()->item(row(Row::As_Check), 0));
-    QApplication::processEvents();
-    w.grab().save(folder + "/shear_wall_no_root_en.png");
-  }
-  QApplication::setLayoutDirection(before);
+  const LauncherDirection launcher;
+  ShearWallDesignGUI w;
+  w.resize(1366, 720);
+  w.show();
+  type_fields(w, kWall);
+  press_calculate(w);
+  QApplication::processEvents();
+  w.grab().save(folder + "/shear_wall_fa.png");
+  switch_language(w, Language::en);
+  QApplication::processEvents();
+  w.grab().save(folder + "/shear_wall_en.png");
+  // A failed check in red: the moment without a real root.
+  type_fields(w, kNoRoot);
+  press_calculate(w);
+  w.results_table()->scrollToItem(w.results_table()->item(row(Row::As_Check), 0));
+  QApplication::processEvents();
+  w.grab().save(folder + "/shear_wall_no_root_en.png");
 }
