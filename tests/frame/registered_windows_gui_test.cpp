@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Slab/02-Shear-PunchSlab-TwoWay/SlabPunchingCalc/slab_punching_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator_frame_gui.h"
 #include "frame/card_frame_gui.h"
@@ -128,17 +129,20 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
         EXPECT_TRUE(road.own_texts().contains(language, input.label_text_key()))
             << where << " " << input.key.toStdString();
         if (input.kind == InputSpec::Kind::option) {
-          EXPECT_FALSE(road.own_texts().list(language, input.key + "_combo").isEmpty())
+          EXPECT_FALSE(road.own_texts().list(language, input.items_text_key()).isEmpty())
               << where << " " << input.key.toStdString();
         }
       }
-      EXPECT_EQ(frame->text_list(language, "table_headers").size(), frame->results_table()->columnCount()) << where;
+      EXPECT_EQ(frame->text_list(language, frame->table_headers_key()).size(), frame->results_table()->columnCount())
+          << where;
       for (const ViewSpec& view : road.views())
         EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
     if (!frame->gates_calculate()) {
-      // Only the rebuilding and the card frame leave Calculate open.
-      EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame)) << where;
+      // Only the rebuilding and the card frame, and the punching-shear check, leave Calculate open.
+      EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame) ||
+                  dynamic_cast<SlabPunchingCalc::PunchingShearApp*>(frame))
+          << where;
       continue;
     }
     ++gated;
@@ -154,6 +158,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 21);
-  EXPECT_GE(gated, 17);
+  EXPECT_GE(frames, 32);
+  EXPECT_GE(gated, 24);
 }

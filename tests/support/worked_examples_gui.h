@@ -86,6 +86,17 @@ inline const std::map<QString, WorkedExample>& worked_examples() {
        {{},
         {{"b", "300"}, {"h", "500"}, {"d", "450"}, {"d_prime", "50"}, {"n_t", "4"}, {"ds", "20"}, {"n_prime", "2"},
          {"ds_prime", "16"}, {"fc", "25"}, {"fy", "400"}}}},
+      // Strengthened and widened: both tables full, the longest messages.
+      {"Fundation/01-Wall Footings/WallFoothing",
+       {{},
+        {{"a", "300"}, {"D_L", "200"}, {"L_L", "150"}, {"qa", "150"}, {"gamma_soil", "18"}, {"fc", "25"},
+         {"fy", "400"}, {"te", "0.5"}, {"S_f", "1.0"}, {"d", "300"}, {"db", "16"}, {"db_cover", "75"}}}},
+      {"Fundation/02-Column Footing/ColumnFooting",
+       {{{"col_type", 1}}, {{"footing_l_m", "3.0"}, {"qa_kn_m2", "250"}}}},
+      {"Wall/01-Bearing Wall/BearingWall",
+       {{},
+        {{"Lc", "3000"}, {"Lw", "4000"}, {"t", "200"}, {"fc", "25"}, {"fy", "400"}, {"P_d", "200"}, {"P_L", "100"},
+         {"db", "12"}, {"ds", "10"}}}},
   };
   return examples;
 }
