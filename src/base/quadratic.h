@@ -17,4 +17,9 @@ struct QuadraticRoots {
 // not finite: nullopt. With A = 0 the single root −C/B is both.
 std::optional<QuadraticRoots> solve_quadratic(double A, double B, double C);
 
+// Why an equation has no roots: no real one (a negative discriminant, or A = B = 0), or a
+// coefficient or a root beyond the double range.
+enum class QuadraticMiss { no_real_root, out_of_range };
+std::optional<QuadraticRoots> solve_quadratic(double A, double B, double C, QuadraticMiss& miss);
+
 }  // namespace corvalen

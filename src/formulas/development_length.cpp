@@ -21,7 +21,7 @@ DevelopmentLength calculate_development_length(const DevelopmentLengthInputs& in
   r.psi_s = in.psi_s;
   r.psi_g = in.psi_g;
   r.sqrt_fc = sqrt_fc(in.fc);
-  r.Cb = std::min(in.db_cover, in.db_space / 2.0);
+  r.Cb = std::min(checked_finite(in.db_cover), checked_finite(in.db_space) / 2.0);
   if (in.ktr_option == KtrOption::formula) {
     const double Atr = checked_finite(bar_area(in.n_s, in.ds));
     r.Atr = Atr;

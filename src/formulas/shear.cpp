@@ -43,7 +43,7 @@ double midspan_live_shear(double wL, double L) { return wL * L / 8.0; }
 long long floor_to_step(double x, double step) {
   const double steps = std::floor(checked_div(checked_finite(x), step));
   if (std::fabs(steps * step) > 9.0e15) throw MathError(kMathRange);
-  return static_cast<long long>(steps * step);
+  return checked_whole(steps * step);
 }
 
 }  // namespace corvalen::formulas

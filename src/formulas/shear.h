@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math_guard.h"
 #include "base/result_value.h"
 
 // One-way shear of reinforced-concrete beams, shared by the shear and torsion calculators.
@@ -27,7 +28,7 @@ double stirrup_av_min_spacing(double Av, double fc, double b, double fy);
 struct SpacingLimit {
   double mm = 0.0;
   bool capped = false;
-  ResultValue value() const { return capped ? ResultValue::whole(static_cast<long long>(mm)) : ResultValue(mm); }
+  ResultValue value() const { return capped ? ResultValue::whole(checked_whole(mm)) : ResultValue(mm); }
 };
 // min(d/2, 600) when Vs ≤ 2 Vc (not strict), else min(d/4, 300).
 SpacingLimit stirrup_s_max(double Vs, double Vc, double d);

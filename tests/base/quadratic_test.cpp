@@ -67,6 +67,27 @@ TEST(SolveQuadratic, RootsKeepTheirDigitsAtEveryScale) {
   EXPECT_FALSE(solve_quadratic(1, HUGE_VAL, 1)) << "an infinite coefficient";
 }
 
+// A design step reports a missing root by its cause: no real root, or numbers beyond the range.
+TEST(SolveQuadratic, SaysWhyThereIsNoRoot) {
+  struct Case {
+    const char* name;
+    double A, B, C;
+    QuadraticMiss miss;
+  } cases[] = {
+      {"a negative discriminant", 1, 0, 1, QuadraticMiss::no_real_root},
+      {"a negative discriminant of huge coefficients", 1e300, 1e300, 1e300, QuadraticMiss::no_real_root},
+      {"no equation", 0, 0, 5, QuadraticMiss::no_real_root},
+      {"a root of -1e600", 1e-300, 1e300, 1, QuadraticMiss::out_of_range},
+      {"a coefficient that is no number", 1, 2, std::nan(""), QuadraticMiss::out_of_range},
+      {"an infinite coefficient", 1, HUGE_VAL, 1, QuadraticMiss::out_of_range},
+  };
+  for (const Case& c : cases) {
+    QuadraticMiss miss = c.miss == QuadraticMiss::no_real_root ? QuadraticMiss::out_of_range : QuadraticMiss::no_real_root;
+    EXPECT_FALSE(solve_quadratic(c.A, c.B, c.C, miss)) << c.name;
+    EXPECT_EQ(miss, c.miss) << c.name;
+  }
+}
+
 TEST(CheckedWhole, RefusesWhatLongLongCannotHold) {
   EXPECT_EQ(checked_whole(12.9), 12);
   EXPECT_EQ(checked_whole(-3.0), -3);

@@ -89,3 +89,18 @@ TEST(DevelopmentLength, OverflowAndVanishingDivisorsAreFailures) {
   EXPECT_DOUBLE_EQ(tiny.ratio, 2.5);
   EXPECT_TRUE(std::isfinite(tiny.Ld));
 }
+
+// Cb = min(cover, spacing / 2) is finite with an infinite spacing or cover, but the rows would show
+// that input as "inf": a spacing or cover that is not a finite number is a range error.
+TEST(DevelopmentLength, AnInfiniteSpacingOrCoverIsARangeError) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const DevelopmentLengthInputs& in : {bar(420, 20, 25, inf, 40), bar(420, 20, 25, 100, inf),
+                                            bar(420, 20, 25, std::nan(""), 40)}) {
+    try {
+      calculate_development_length(in);
+      ADD_FAILURE() << in.db_space << " / " << in.db_cover;
+    } catch (const MathError& e) {
+      EXPECT_STREQ(e.what(), kMathRange);
+    }
+  }
+}

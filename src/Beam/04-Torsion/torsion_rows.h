@@ -26,7 +26,7 @@ QString num(double value);
 
 // A spacing, limit or count that the design keeps whole is shown as plain digits.
 inline ResultValue whole_or_real(double value, bool whole) {
-  return whole ? ResultValue::whole(static_cast<long long>(value)) : ResultValue(value);
+  return whole ? ResultValue::whole(checked_whole(value)) : ResultValue(value);
 }
 
 // guarded() for a body that may itself refuse with a Failure (its Outcome passes through whole).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/result_value.h"
@@ -43,6 +44,7 @@ Outcome<Results> calculate_elastic_moment(const Inputs& in) {
 }
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.b, in.h, in.d, in.As, in.fc, in.Es, in.Mu})) return non_finite_input();
   const Outcome<Results> out = calculate_elastic_moment(in);
   if (!out) return out.failure();
   const Results& r = out.value();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/result_value.h"
@@ -27,7 +28,12 @@ Outcome<Results> calculate_as_req(const Inputs& in) {
     const double R =
         checked_finite(in.d * in.d - checked_div(2.0 * r.Mu * 1e6, checked_finite(in.Phi * 0.85 * in.fc * in.b)));
     if (R < 0.0) return fail(QString::fromLatin1(kNegativeRadicand));
-    r.As_req = checked_finite(0.85 * in.b * checked_div(in.fc, in.fy) * (in.d - std::sqrt(R)));
+    // √R ≤ d in exact arithmetic; a d whose square lies among the subnormals loses the digits
+    // that keep it so, and the steel would come out negative.
+    const double root = std::sqrt(R);
+    if (root > in.d) throw MathError(kMathRange);
+    r.As_req = checked_finite(0.85 * in.b * checked_div(in.fc, in.fy) * (in.d - root));
+    if (r.As_req < 0.0) throw MathError(kMathRange);
     r.rho = checked_div(r.As_req, checked_finite(in.b * in.d));
     r.eps_y = checked_div(in.fy, in.Es);
     r.eps_ty = r.eps_y + f::kConcreteStrain;
@@ -57,6 +63,8 @@ Outcome<Results> calculate_as_req(const Inputs& in) {
 }
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.b, in.d, in.fc, in.fy, in.Es, in.Phi, in.db, in.L, in.wu, in.wD, in.wL}))
+    return non_finite_input();
   const Outcome<Results> out = calculate_as_req(in);
   if (!out) return out.failure();
   const Results& r = out.value();

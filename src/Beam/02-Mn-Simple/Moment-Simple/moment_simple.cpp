@@ -1,5 +1,6 @@
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple.h"
 
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/row_builder.h"
@@ -65,6 +66,7 @@ Outcome<Quantities> compute_quantities(const Inputs& in) {
 }
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.b, in.d, in.d_bar, in.n_bar, in.fc, in.fy, in.Es})) return non_finite_input();
   const Outcome<Quantities> outcome = compute_quantities(in);
   if (!outcome.ok()) return outcome.failure();
   const Quantities& q = outcome.value();

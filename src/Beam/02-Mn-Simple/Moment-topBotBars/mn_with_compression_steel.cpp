@@ -1,8 +1,12 @@
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
+#include "base/quadratic.h"
 #include "base/number_text.h"
 #include "base/result_value.h"
 #include "base/row_builder.h"
@@ -30,8 +34,12 @@ Quadratic elastic_roots(const Inputs& in, double beta, double As, double As_prim
   const double A = 0.85 * in.fc * in.b;
   const double B = kSteelTerm * As_prime - in.fy * As;
   const double C = -kSteelTerm * beta * in.d_prime * As_prime;
-  const double root = checked_sqrt(checked_finite(B * B - 4.0 * A * C));
-  return {checked_div(-B + root, 2.0 * A), checked_div(-B - root, 2.0 * A)};
+  if (A == 0.0 || std::isnan(A)) throw MathError(kDivisionByZero);
+  QuadraticMiss miss{};
+  const std::optional<QuadraticRoots> roots = solve_quadratic(A, B, C, miss);
+  if (!roots) throw MathError(miss == QuadraticMiss::no_real_root ? kMathDomain : kMathRange);
+  // a1 takes +√(B² − 4AC): the larger root over a positive 2A, the smaller over a negative one.
+  return A > 0.0 ? Quadratic{roots->high, roots->low} : Quadratic{roots->low, roots->high};
 }
 
 }  // namespace
@@ -77,6 +85,9 @@ Outcome<Results> calculate_mn(const Inputs& in, Language language) {
 }
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.b, in.d, in.d_prime, in.d_bar, in.n_bar, in.d_bar_prime, in.n_bar_prime, in.fc, in.fy,
+                      in.Es}))
+    return non_finite_input();
   const Outcome<Results> out = calculate_mn(in, language);
   if (!out) return out.failure();
   const Results& r = out.value();

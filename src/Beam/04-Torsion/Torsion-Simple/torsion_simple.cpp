@@ -6,6 +6,7 @@
 #include "Beam/04-Torsion/torsion_rows.h"
 #include "formulas/beam_flexure.h"
 #include "formulas/shear.h"
+#include "base/finite_inputs.h"
 #include "base/number_text.h"
 
 namespace corvalen::TorsionSimple {
@@ -104,6 +105,8 @@ ResultSteps rows(const Check& c, const Inputs& in, Language language) {
 }
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.b, in.h, in.S, in.fyt, in.Cover, in.ds, in.fy, in.fc, in.db, in.n, in.Tu, in.d, in.Vu}))
+    return non_finite_input();
   return torsion_shear::design_steps<Check, Inputs>(&check, &rows, in, language);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Beam/anchorage_texts.h"
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/row_builder.h"
@@ -48,6 +49,7 @@ Outcome<OverlapLength> calculate_overlap_length(const Inputs& in, Language langu
 }
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.fy, in.db, in.fc, in.Ld, in.Lcd, in.db_large, in.db_small})) return non_finite_input();
   const Outcome<OverlapLength> lengths = calculate_overlap_length(in, language);
   if (!lengths) return lengths.failure();
   ResultSteps steps;

@@ -1,11 +1,13 @@
 #include "Beam/07-Serviceability/Section_I_crack_UnCrack/cracked_section.h"
 
 #include <cmath>
+#include <optional>
 
 #include "base/failure_words.h"
 #include "base/input_number.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
+#include "base/quadratic.h"
 #include "base/row_builder.h"
 #include "formulas/beam_flexure.h"
 
@@ -70,9 +72,12 @@ Outcome<CrackedDesign> calculate_design(const Inputs& texts_in, Language languag
     const double A = b / 2.0;
     const double B = (n - 1) * As_p + n * As;
     const double C = -((n - 1) * As_p * dp + n * As * d);
-    const double disc = B * B - 4 * A * C;
-    if (!(disc >= 0)) throw MathError(kNoRealSolution);
-    const double c = checked_div(-B + std::sqrt(disc), 2 * A);
+    if (A == 0.0 || std::isnan(A)) throw MathError(kDivisionByZero);
+    QuadraticMiss miss{};
+    const std::optional<QuadraticRoots> roots = solve_quadratic(A, B, C, miss);
+    if (!roots) throw MathError(miss == QuadraticMiss::no_real_root ? kNoRealSolution : kMathRange);
+    // c takes +√(B² − 4AC): the larger root over a positive 2A.
+    const double c = A > 0.0 ? roots->high : roots->low;
     const double Icr = b * c * c * c / 3.0 + (n - 1) * As_p * (c - dp) * (c - dp) +
                        n * As * (d - c) * (d - c);
 

@@ -78,7 +78,7 @@ Outcome<Relaxation> calculate(const Inputs& in, Language language) {
   return guarded([&] {
     Relaxation r;
     r.fpi = finite_result(in.ratio * in.fpy);
-    const std::size_t years = static_cast<std::size_t>(in.duration);
+    const std::size_t years = static_cast<std::size_t>(checked_whole(in.duration));
     std::vector<double> hours(years);
     for (std::size_t i = 0; i < years; ++i) hours[i] = kHoursPerYear * static_cast<double>(i + 1);
     const std::vector<double> fp_SR = calculate_relaxation(r.fpi, in.fpy, hours, kStressRelievedC);

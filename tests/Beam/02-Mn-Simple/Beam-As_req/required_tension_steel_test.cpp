@@ -165,3 +165,23 @@ TEST(BeamAsReq, ExtremeInputsFailInsteadOfShowingInfOrNan) {
 }
 
 TEST(BeamAsReq, TextsHaveTheSameKeysInBothLanguages) { EXPECT_TRUE(texts().unmatched_keys().isEmpty()); }
+
+// A d whose square is subnormal (3.4049e-161 mm, admitted by the gate) loses the digits that keep
+// √R at or below d: with the loads the gate admits (none among them, 0 kN/m dead and live) the
+// steel came out negative, with a count and a moment below zero, as a result. A root above d and
+// a negative area are failures.
+TEST(BeamAsReq, ASubnormalSquareOfDIsAFailureNeverANegativeArea) {
+  Inputs as_typed = main_example();
+  as_typed.d = 3.4049e-161;
+  Inputs unloaded = dead_and_live(0, 0);
+  unloaded.d = 3.4049e-161;
+  Inputs vanishing_load = main_example();
+  vanishing_load.d = 3.4049e-161;
+  vanishing_load.wu = 5e-324;  // Mu underflows to 0
+  for (const Inputs& in : {as_typed, unloaded, vanishing_load}) {
+    const Outcome<Results> r = calculate_as_req(in);
+    ASSERT_FALSE(r.ok()) << "As_req = " << r->As_req << ", n = " << r->n_rounded;
+    EXPECT_FALSE(r.message().isEmpty());
+  }
+  EXPECT_EQ(calculate_as_req(unloaded).message(), "math range error");
+}

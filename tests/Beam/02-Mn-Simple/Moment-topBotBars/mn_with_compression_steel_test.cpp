@@ -170,3 +170,17 @@ TEST(MomentTopBotBars, TextsHaveTheSameKeysInBothLanguages) {
   EXPECT_EQ(texts().list(Language::fa, "param_names").size(), 14);
   EXPECT_EQ(texts().list(Language::en, "table_headers").size(), 5);
 }
+
+// A section of width 1e-6 mm with 100000 compression bars: B² dwarfs 4AC and the textbook root
+// (−B + √disc)/2A keeps two digits, enough to give a = 50.98 and Mn = -1842.11 kN·m as a
+// result. The stable root is a = βd'·As'/(As' − fy·As/600) = 51.00 and Mn 13.82 kN·m.
+TEST(MomentTopBotBars, RootKeepsItsDigitsWhereBSquaredDwarfs4AC) {
+  const Inputs in{1e-6, 500, 60, 10, 1, 16, 1e5, 25, 400, 200000};
+  const Outcome<Results> r = calculate_mn(in, Language::en);
+  ASSERT_TRUE(r.ok()) << r.message().toStdString();
+  const double As = M_PI * 100 / 4, As_prime = 1e5 * M_PI * 256 / 4;
+  EXPECT_NEAR(r->a1, 0.85 * 60 * As_prime / (As_prime - 400 * As / 600), 1e-9);
+  EXPECT_LT(r->a2, 0.0);
+  EXPECT_GT(r->Mn, 0.0);
+  EXPECT_NEAR(r->Mn, 13.823, 5e-4);
+}

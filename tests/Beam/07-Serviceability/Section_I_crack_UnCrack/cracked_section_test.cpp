@@ -315,3 +315,15 @@ TEST(SectionDrawing, ExtensionLinesJoinTheSectionToItsDimensionLines) {
     }
   }
 }
+
+// A hair-thin section under many bars: B² dwarfs 4AC, and (−B + √disc)/2A cancels to a neutral
+// axis below the tension steel (465.66 mm for d = 450). The root keeps its digits: c lies
+// between d' and d, as equilibrium puts it.
+TEST(CrackedSection, NeutralAxisKeepsItsDigitsWhereBSquaredDwarfs4AC) {
+  const Inputs t{"1e-12", "500", "450", "50", "1000", "20", "2", "16", "25", "400", "200000"};
+  const auto r = calculate_design(t, Language::en);
+  ASSERT_TRUE(r.ok()) << r.message().toStdString();
+  EXPECT_EQ(r->rows[10].value, "449.55");
+  EXPECT_LT(r->values[10], 450.0);
+  EXPECT_GT(r->values[10], 50.0);
+}

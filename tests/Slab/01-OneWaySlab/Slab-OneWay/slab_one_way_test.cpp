@@ -264,7 +264,8 @@ TEST(SlabOneWay, ExtremeInputsFailOrStayFinite) {
 // the interior support overflows, which is a failure, never "Vu_d = ... = -inf" shown as a result.
 TEST(SlabOneWay, ShearAtDepthBeyondTheDoubleRangeFails) {
   Inputs in = two_spans();
-  in.d = 1.7976931348623157e308;
+  in.ln = 1.7976931348623157e308;
+  in.d = in.ln / 2.0;  // as deep as a two-span slab may be
   in.fc = 1e-300;
   const Outcome<Calculated<Payload>> out = calculate(in, Language::en);
   ASSERT_FALSE(out.ok()) << "a success with rows such as Vu_d";
@@ -272,9 +273,10 @@ TEST(SlabOneWay, ShearAtDepthBeyondTheDoubleRangeFails) {
 }
 
 // A depth so large that b·d overflows, over a concrete weak enough to keep the shear finite: the
-// steel has no root and ρw reads "inf" with it, never inf/inf = nan.
+// steel has no root and ρw reads "inf" with it, never inf/inf = nan. (Over two spans such a depth
+// lies beyond mid-span and is refused.)
 TEST(SlabOneWay, RatioOfNoSteelThatWorksStaysInfinite) {
-  for (Inputs in : {one_span(), two_spans()}) {
+  for (Inputs in : {one_span()}) {
     in.d = 1e306;
     in.fc = 1e-300;
     const Calculated<Payload> r = run(in);

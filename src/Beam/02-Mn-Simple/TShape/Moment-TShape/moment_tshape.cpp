@@ -1,5 +1,6 @@
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
 
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -30,6 +31,9 @@ Outcome<Numbers> compute_moment_tshape(const Inputs& in, Language language) {
   const bool by_count = in.rebar_mode == RebarMode::count_and_diameter;
   if (!section_inputs_valid(in) || (by_count ? !all_positive({in.n, in.db}) : !all_positive({in.As})))
     return fail(texts().text(language, "error_invalid_input"));
+  // Past the positive-number rule (which refuses a nan): an infinity is out of range.
+  if (!finite_inputs({in.bw, in.Sw, in.Ln, in.be, in.bw_manual, in.hf, in.d, in.fy, in.fc, in.Es, in.n, in.db, in.As}))
+    return non_finite_input();
 
   return guarded([&]() -> Numbers {
     Numbers x;

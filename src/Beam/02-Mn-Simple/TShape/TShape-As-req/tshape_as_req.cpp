@@ -1,5 +1,6 @@
 #include "Beam/02-Mn-Simple/TShape/TShape-As-req/tshape_as_req.h"
 
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -12,7 +13,12 @@ namespace {
 // Steel of a rectangle of width b carrying Mu (N·mm) with factor phi.
 double closed_form_steel(double Mu, double phi, double fc, double fy, double b, double d) {
   const double radicand = d * d - checked_div(2.0 * Mu, phi * 0.85 * fc * b);
-  return checked_finite(0.85 * checked_div(fc, fy) * b * (d - checked_sqrt(radicand)));
+  // The root stays at or below d, and the steel at or above zero, unless d² has lost its digits.
+  const double root = checked_sqrt(radicand);
+  if (root > d) throw MathError(kMathRange);
+  const double steel = checked_finite(0.85 * checked_div(fc, fy) * b * (d - root));
+  if (steel < 0.0) throw MathError(kMathRange);
+  return steel;
 }
 
 }  // namespace
@@ -27,6 +33,9 @@ std::vector<Input<Inputs>> inputs() {
 Outcome<Numbers> compute_tshape_as_req(const Inputs& in, Language language) {
   if (!section_inputs_valid(in) || !all_positive({in.db, in.Mu}))
     return fail(texts().text(language, "error_invalid_input"));
+  // Past the positive-number rule (which refuses a nan): an infinity is out of range.
+  if (!finite_inputs({in.bw, in.Sw, in.Ln, in.be, in.bw_manual, in.hf, in.d, in.fy, in.fc, in.Es, in.db, in.Mu}))
+    return non_finite_input();
 
   return guarded([&]() -> Numbers {
     Numbers x;

@@ -1,5 +1,6 @@
 #include "Beam/02-Mn-Simple/TShape/TShape-ControlSection/tshape_control_section.h"
 
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/row_builder.h"
@@ -7,6 +8,7 @@
 namespace corvalen::TShapeControlSection {
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.bw, in.Sw, in.Ln, in.hf})) return non_finite_input();
   return guarded([&] {
     const double width = checked_finite(formulas::calculate_be(in.bw, in.Sw, in.Ln, in.hf, in.beam_type));
     const QString input = QString::fromUtf8("ورودی");

@@ -1,5 +1,6 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
 
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "formulas/shear.h"
@@ -44,6 +45,9 @@ void add_section_rows(RowBuilder& add, const Inputs& in, const ShearAtSection& s
 }  // namespace
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.layout.b, in.layout.d, in.layout.fc, in.layout.fy, in.layout.n, in.layout.ds, in.layout.S,
+                      in.Vu, in.wu, in.L, in.B_c.value_or(0.0), in.L_free.value_or(0.0)}))
+    return non_finite_input();
   const Outcome<Values> values = calculate_values(in);
   if (!values) return values.failure();
   ResultSteps steps;

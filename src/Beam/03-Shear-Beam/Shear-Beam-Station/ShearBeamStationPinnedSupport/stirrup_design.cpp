@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formulas/beam_flexure.h"
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -12,10 +13,10 @@ namespace corvalen::ShearBeamStationPinnedSupport {
 using namespace corvalen::formulas;
 
 ResultValue Spacing::value() const {
-  return whole ? ResultValue::whole(std::llround(mm)) : ResultValue(mm);
+  return whole ? ResultValue::whole(checked_whole(std::round(mm))) : ResultValue(mm);
 }
 
-QString Spacing::label_text() const { return whole ? corvalen::whole(std::llround(mm)) : shortest(mm); }
+QString Spacing::label_text() const { return whole ? corvalen::whole(checked_whole(std::round(mm))) : shortest(mm); }
 
 namespace {
 
@@ -99,6 +100,7 @@ PlotValues plot_values(const Inputs& in, const Design& g) {
 }
 
 Outcome<Calculated<PlotValues>> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.Wd, in.WL, in.Ln, in.d, in.bw, in.fc, in.n, in.ds, in.fyt})) return non_finite_input();
   const Outcome<Design> design = design_stirrups(in);
   if (!design) return design.failure();
   return Calculated<PlotValues>{design_rows(in, design.value(), language), plot_values(in, design.value())};

@@ -1,6 +1,7 @@
 #include "Beam/05-development-length/development-length-Ld/development-length-9-21-3-2/tension_development_length.h"
 
 #include "Beam/anchorage_texts.h"
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/option_factor.h"
@@ -47,6 +48,8 @@ ResultSteps rows_of(const formulas::DevelopmentLength& r, const Inputs& in, Lang
 }  // namespace
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.fy, in.db, in.fc, in.ds, in.n_s, in.S, in.n, in.db_space, in.db_cover}))
+    return non_finite_input();
   formulas::DevelopmentLengthInputs f;
   for (auto [item, factor] : {std::pair{&in.psi_t_item, &f.psi_t}, std::pair{&in.psi_e_item, &f.psi_e},
                               std::pair{&in.psi_s_item, &f.psi_s}, std::pair{&in.psi_g_item, &f.psi_g}}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Beam/anchorage_texts.h"
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/option_factor.h"
@@ -23,6 +24,7 @@ CompressionDevelopmentLength calculate_compression_development_length(double fy,
 }
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.fy, in.db, in.fc})) return non_finite_input();
   const Outcome<double> factor = read_option_factor(in.psi_r_item);
   if (!factor) return factor.failure();
   const auto result =

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Beam/anchorage_texts.h"
+#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 #include "base/option_factor.h"
@@ -70,6 +71,7 @@ HookDevelopmentLength calculate_hook_development_length(double fy, double db, do
 }
 
 Outcome<ResultSteps> calculate(const Inputs& in, Language language) {
+  if (!finite_inputs({in.fy, in.db, in.fc})) return non_finite_input();
   double factors[3];
   const QString* items[3] = {&in.psi_e_item, &in.psi_r_item, &in.psi_o_item};
   for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "Beam/02-Mn-Simple/TShape/Moment-TShape/moment_tshape.h"
@@ -233,5 +234,18 @@ TEST(MomentTShape, CompressionControlledFactorFollowsTheSharedStrainRule) {
     EXPECT_EQ(r->rows[20].parameter, u("Φ"));
     EXPECT_EQ(r->rows[20].value, phi) << "spiral " << spiral;
     EXPECT_TRUE(r->rows[22].calculation.endsWith("Compression controlled"));
+  }
+}
+
+// Handed an infinite input (which the window's gate never passes; a nan or -inf is no positive
+// number), the computation fails before its input rows could show "Sw = inf".
+TEST(MomentTShape, AnInfiniteInputIsARangeErrorNotAnEchoedInfinity) {
+  double Inputs::*const fields[] = {&Inputs::Sw, &Inputs::fc, &Inputs::db};
+  for (double Inputs::*field : fields) {
+    Inputs in = interior_with_bars();
+    in.*field = HUGE_VAL;
+    const Outcome<ResultSteps> r = calculate(in, Language::en);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.message(), "math range error");
   }
 }

@@ -191,3 +191,14 @@ TEST(TShapeAsReq, ReadsTheWidthFieldsOfTheChosenMode) {
   fields.set_option("calculation_mode", 1, "Manual");
   EXPECT_EQ(read_inputs(inputs(), fields).message(), "be: '' is not a number");
 }
+
+// A bar of 1e-150 mm (every field > 0, so the gate admits it) would need a count beyond any whole
+// number: a "math range error", never a wrapped count such as -9223372036854775808.
+TEST(TShapeAsReq, ABarCountBeyondWholeNumbersIsARangeError) {
+  for (Inputs in : {manual_width(), edge_beam()}) {
+    in.db = 1e-150;
+    const Outcome<ResultSteps> r = calculate(in, Language::en);
+    ASSERT_FALSE(r.ok()) << parameter_values(r.value()).join(" ").toStdString();
+    EXPECT_EQ(r.message(), "math range error");
+  }
+}
