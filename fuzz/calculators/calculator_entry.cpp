@@ -83,6 +83,14 @@ ShownRows step_rows(const ResultSteps& steps) {
   return rows;
 }
 
+Quantities shown_values(const ResultSteps& steps, std::initializer_list<RowValue> rows) {
+  Quantities shown;
+  for (const RowValue& row : rows)
+    if (row.row >= 0 && static_cast<std::size_t>(row.row) < steps.rows.size())
+      shown.push_back({row.name, steps.rows[static_cast<std::size_t>(row.row)].value.toDouble()});
+  return shown;
+}
+
 ShownRows table_rows(const std::vector<TableRows>& tables) {
   ShownRows rows;
   for (std::size_t t = 0; t < tables.size(); ++t)

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "base/calculated.h"
 #include "base/language.h"
 #include "base/outcome.h"
+#include "base/result_row.h"
 #include "base/result_tables.h"
 #include "support/fuzz_checks.h"
 #include "support/fuzz_draw.h"
@@ -22,9 +24,7 @@
 //   namespace {
 //   using namespace CreepCol;
 //   void fields(Draw& d, Inputs& in) {   // the inputs in the window's order, by the gate's rule
-//     d.positive(in.f_prime_c);
-//     d.positive(in.fc_stress);
-//     ...
+//     d.positive({&in.f_prime_c, &in.fc_stress, ...});
 //   }
 //   [[maybe_unused]] const bool joined = join(calculator<Inputs>("CreepCol", example(), fields, &calculate)
 //       .never_negative([](const Calculated<Values>& c) { return Quantities{{"A", c.payload.A}}; }));
@@ -63,6 +63,13 @@ Language language_of(std::uint8_t b);
 ShownRows step_rows(const ResultSteps& steps);
 // The rows of every table of a table-frame result.
 ShownRows table_rows(const std::vector<TableRows>& tables);
+// The Value cells of a result's rows, named with their place in the table ({"As_req", As_req}), read
+// as numbers for never_negative; a row the result does not show is left out.
+struct RowValue {
+  const char* name;
+  int row;
+};
+Quantities shown_values(const ResultSteps& steps, std::initializer_list<RowValue> rows);
 // Texts that are no table of rows (a list of cells, a table of texts) as one row.
 ShownRows one_row(QStringList texts);
 
@@ -103,6 +110,8 @@ class CalculatorBuilder {
       shows_ = [](const T& result, Language) { return step_rows(result.steps); };
     if constexpr (IsTabulated<T>::value)
       shows_ = [](const T& result, Language) { return table_rows(result.tables); };
+    if constexpr (std::is_same_v<T, ResultSteps>)
+      shows_ = [](const T& result, Language) { return step_rows(result); };
   }
 
   // The texts the window shows of a result, where they are not rows of ResultSteps or tables of a
