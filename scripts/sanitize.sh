@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, undefined behaviour fatal) into build-sanitize/, runs every test there, then runs each
-# fuzz target for a short time over its kept corpus (fuzz/run.sh; CORVALEN_FUZZ_SECONDS, 60 by default).
+# fuzz target for a short time over its kept corpus (fuzz/run.sh; CORVALEN_FUZZ_SECONDS, 120 by default).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"

@@ -1,4 +1,5 @@
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple.h"
+#include "calculators/Beam/03-Shear-Beam/stirrup_layout_draw.h"
 #include "calculators/calculator_entry.h"
 
 namespace corvalen::fuzzing {
@@ -6,11 +7,9 @@ namespace {
 
 using namespace SHearSimple;
 
-void layout(Draw& d, formulas::StirrupLayout& l) { d.positive({&l.b, &l.d, &l.fc, &l.fy, &l.n, &l.ds, &l.S}); }
-
 // The gate: the seven layout inputs and Vu, each > 0.
 void fields(Draw& d, Inputs& in) {
-  layout(d, in.layout);
+  draw_stirrup_layout(d, in.layout);
   d.positive(in.Vu);
 }
 

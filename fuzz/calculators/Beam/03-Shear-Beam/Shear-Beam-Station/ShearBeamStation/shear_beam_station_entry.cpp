@@ -1,12 +1,11 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station.h"
+#include "calculators/Beam/03-Shear-Beam/stirrup_layout_draw.h"
 #include "calculators/calculator_entry.h"
 
 namespace corvalen::fuzzing {
 namespace {
 
 using namespace ShearBeamStation;
-
-void layout(Draw& d, formulas::StirrupLayout& l) { d.positive({&l.b, &l.d, &l.fc, &l.fy, &l.n, &l.ds, &l.S}); }
 
 Inputs example() {
   Inputs in;
@@ -18,7 +17,7 @@ Inputs example() {
 // The layout, then Vu typed or wu and L, with the column width and the free length where included:
 // each > 0.
 void fields(Draw& d, Inputs& in) {
-  layout(d, in.layout);
+  draw_stirrup_layout(d, in.layout);
   d.option(in.method, 2);
   if (in.method == VuMethod::direct_input || d.mode() == Mode::raw) d.positive(in.Vu);
   if (in.method == VuMethod::from_uniform_load || d.mode() == Mode::raw) {

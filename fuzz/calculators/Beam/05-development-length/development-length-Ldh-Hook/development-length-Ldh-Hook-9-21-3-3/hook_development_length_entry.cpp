@@ -1,4 +1,5 @@
 #include "Beam/05-development-length/development-length-Ldh-Hook/development-length-Ldh-Hook-9-21-3-3/hook_development_length.h"
+#include "calculators/Beam/05-development-length/factor_items_draw.h"
 #include "calculators/calculator_entry.h"
 
 namespace corvalen::fuzzing {
@@ -6,30 +7,20 @@ namespace {
 
 using namespace DevelopmentLengthLdhHook_9_21_3_3;
 
-// One of a factor list's items (its factor follows the last colon, the same in either language).
-void item(Draw& d, QString& field, const char* list) {
-  const QStringList items = texts().list(Language::en, QString::fromLatin1(list));
-  int chosen = 0;
-  d.option(chosen, static_cast<int>(items.size()));
-  field = items.value(chosen);
-}
-
-QString first_item(const char* list) { return texts().list(Language::en, QString::fromLatin1(list)).value(0); }
-
 Inputs example() {
   Inputs in;
   in.fy = 400, in.db = 20, in.fc = 25;
-  in.psi_e_item = first_item("psi_e_combo"), in.psi_r_item = first_item("psi_r_combo");
-  in.psi_o_item = first_item("psi_o_combo");
+  in.psi_e_item = first_factor_item(texts(), "psi_e_combo"), in.psi_r_item = first_factor_item(texts(), "psi_r_combo");
+  in.psi_o_item = first_factor_item(texts(), "psi_o_combo");
   return in;
 }
 
 // fy, db and fc > 0; the factor lists, the bar type and the hook type.
 void fields(Draw& d, Inputs& in) {
   d.positive({&in.fy, &in.db, &in.fc});
-  item(d, in.psi_e_item, "psi_e_combo");
-  item(d, in.psi_r_item, "psi_r_combo");
-  item(d, in.psi_o_item, "psi_o_combo");
+  draw_factor_item(d, texts(), in.psi_e_item, "psi_e_combo");
+  draw_factor_item(d, texts(), in.psi_r_item, "psi_r_combo");
+  draw_factor_item(d, texts(), in.psi_o_item, "psi_o_combo");
   d.option(in.psi_c_index, 2);
   d.option(in.bar_type, 2);
   d.option(in.hook_type, 3);
