@@ -1,6 +1,7 @@
 #include "formulas/development_length.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "formulas/beam_flexure.h"
 #include "base/math_guard.h"
@@ -31,7 +32,10 @@ DevelopmentLength calculate_development_length(const DevelopmentLengthInputs& in
   }
   if (in.db == 0.0) throw MathError(kDivisionByZero);
   // A quotient that overflows on a vanishing db is still capped at 2.5.
-  r.ratio = std::min(checked_finite(r.Cb + r.Ktr) / in.db, kRatioCap);
+  // A vanishing db sends the ratio to +inf, which the cap holds; below −DBL_MAX it is no ratio.
+  const double ratio = checked_finite(r.Cb + r.Ktr) / in.db;
+  if (std::isnan(ratio) || ratio == -HUGE_VAL) throw MathError(kMathRange);
+  r.ratio = std::min(ratio, kRatioCap);
   const double factors = checked_finite(in.psi_t * in.psi_e * in.psi_s * in.psi_g);
   const double Ld = checked_div(checked_finite(factors * 0.9 * in.fy * in.db), r.sqrt_fc * r.ratio);
   r.Ld_before_minimum = Ld;

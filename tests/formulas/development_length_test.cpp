@@ -104,3 +104,14 @@ TEST(DevelopmentLength, AnInfiniteSpacingOrCoverIsARangeError) {
     }
   }
 }
+
+// A cover so far below zero (no window admits one) that (Cb + Ktr) / db passes −DBL_MAX: a range
+// error, never a ratio of "-inf" shown.
+TEST(DevelopmentLength, ARatioBeyondTheRangeIsARangeError) {
+  try {
+    calculate_development_length(bar(420, 0.08, 25, 100, -std::numeric_limits<double>::max() / 2));
+    ADD_FAILURE() << "a ratio of -inf";
+  } catch (const MathError& e) {
+    EXPECT_STREQ(e.what(), kMathRange);
+  }
+}

@@ -48,6 +48,8 @@ Outcome<Results> calculate_mn(const Inputs& in, Language language) {
   auto no_valid_a = [language] { return Failure{texts().text(language, QStringLiteral("error_no_valid_a"))}; };
   try {
     Results r{};
+    // Ec = 4700·√fc: a negative fc has no modulus.
+    if (!(in.fc >= 0.0)) throw MathError(kMathDomain);
     r.Ec = f::compute_Ec(in.fc);
     r.beta = f::compute_beta(in.fc);
     r.As = checked_finite(f::bar_area(in.n_bar, in.d_bar));

@@ -84,6 +84,8 @@ Outcome<CrackedDesign> calculate_design(const Inputs& texts_in, Language languag
     CrackedDesign out;
     out.values = {Ec, fr, n, As, As_p, Ig, Itr, Mcr, rho, rho_p, c, Icr};
     for (double v : out.values) checked_finite(v);
+    // With n < 1 the compression steel's (n − 1) term subtracts: an inertia below zero is none.
+    if (Itr < 0.0 || Icr < 0.0) throw MathError(kMathDomain);
     const auto S = [](double x) { return shortest(x); };
     const auto F = [](double x) { return fixed(x); };
     ResultSteps steps;

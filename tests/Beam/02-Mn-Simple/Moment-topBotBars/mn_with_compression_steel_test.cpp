@@ -184,3 +184,12 @@ TEST(MomentTopBotBars, RootKeepsItsDigitsWhereBSquaredDwarfs4AC) {
   EXPECT_GT(r->Mn, 0.0);
   EXPECT_NEAR(r->Mn, 13.823, 5e-4);
 }
+
+// A negative fc (which the gate never admits) has no modulus 4700·√fc: a domain error, never a
+// result whose Ec reads "-nan" (a section the fuzzer found, whose quadratic still has a root in d).
+TEST(MomentTopBotBars, ANegativeFcIsADomainError) {
+  const Inputs in{34.38765162017517, 500, 60, 25, 0.015625, 0.1927763531759926, 3.276294307347961e229, -1, 400, 200000};
+  const Outcome<ResultSteps> r = calculate(in, Language::en);
+  ASSERT_FALSE(r.ok()) << r->rows[0].value.toStdString();
+  EXPECT_EQ(r.message(), "math domain error");
+}

@@ -327,3 +327,13 @@ TEST(CrackedSection, NeutralAxisKeepsItsDigitsWhereBSquaredDwarfs4AC) {
   EXPECT_LT(r->values[10], 450.0);
   EXPECT_GT(r->values[10], 50.0);
 }
+
+// With Es far below Ec, n − 1 < 0 and a heavy compression steel takes more inertia than the
+// section has (a section the fuzzer found): a negative moment of inertia is no result.
+TEST(CrackedSection, ANegativeMomentOfInertiaIsADomainError) {
+  const Inputs t{"17606.477629529687", "1.953125", "1.7578125", "0.1953125", "0.015625", "697.924948905765",
+                 "165.99546299532923", "1448.1546878700494", "0.09765625", "2.209708691207961", "781.25"};
+  const auto r = calculate_design(t, Language::en);
+  ASSERT_FALSE(r.ok()) << "I_cr = " << r->values[11];
+  EXPECT_EQ(r.message(), "math domain error");
+}
