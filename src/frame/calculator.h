@@ -233,6 +233,7 @@ struct Calculator : RoadRules {
   // The calculator's own export sheets of its kept result; empty: one sheet of the kept table.
   std::function<std::vector<WorkbookSheet>(const Calculated<Payload>&, Language kept_language, Language current)>
       sheets;
+  QString export_file_name;  // proposed by the save dialog; empty: none
   std::vector<View<Payload>> views;
 };
 
@@ -290,6 +291,7 @@ CalculationRoad make_road(Calculator<In, Payload> c) {
       return sheets(Calculated<Payload>{kept.steps, std::any_cast<const Payload&>(kept.payload)}, kept_language,
                     current);
     };
+  d.export_file_name = std::move(c.export_file_name);
   for (View<Payload>& v : c.views) {
     ViewSpec spec;
     spec.key = v.key;

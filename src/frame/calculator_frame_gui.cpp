@@ -104,8 +104,9 @@ void CalculatorFrame::calculate_button_pushed() {
   run(false);
 }
 
-void CalculatorFrame::run(bool recalculating) {
-  const Outcome<ResultSteps> outcome = road_.calculate(raw_inputs(), language_);
+void CalculatorFrame::run(bool recalculating) { show_outcome(road_.calculate(raw_inputs(), language_), recalculating); }
+
+void CalculatorFrame::show_outcome(const Outcome<ResultSteps>& outcome, bool recalculating) {
   if (!outcome.ok()) {
     show_failure(outcome.failure(), recalculating);
   } else {
@@ -138,10 +139,17 @@ void CalculatorFrame::show_failure(const Failure& failure, bool recalculating) {
 
 void CalculatorFrame::finish_language_switch() {
   if (road_.has_kept()) {
-    if (road_.rules().language_switch == LanguageSwitch::recalculate)
-      recalculate();
-    else
-      set_parameter_cells(results_table_, road_.parameter_texts(language_));
+    switch (road_.rules().language_switch) {
+      case LanguageSwitch::recalculate:
+        recalculate();
+        break;
+      case LanguageSwitch::recalculate_valid:
+        show_outcome(road_.recalculate_kept(raw_inputs(), language_), true);
+        break;
+      case LanguageSwitch::relabel_parameters:
+        set_parameter_cells(results_table_, road_.parameter_texts(language_));
+        break;
+    }
   }
   update_calculate_button();
 }
@@ -161,8 +169,8 @@ void CalculatorFrame::open_view(const QString& key) {
 
 void CalculatorFrame::export_to_excel() {
   if (!road_.has_kept()) return;
-  const QString path =
-      dialogs().save_file_name(this, road_.export_title(language_), QString(), text(frame_key::save_filter));
+  const QString path = dialogs().save_file_name(this, road_.export_title(language_), road_.export_file_name(),
+                                                text(frame_key::save_filter));
   if (path.isEmpty()) return;
   const Outcome<WorkbookWritten> written = write_workbook(path, road_.sheets(language_));
   if (!written.ok())

@@ -97,6 +97,7 @@ class CalculatorFrame : public QMainWindow {
 
  private:
   void run(bool recalculating);
+  void show_outcome(const Outcome<ResultSteps>& outcome, bool recalculating);
   void show_failure(const Failure& failure, bool recalculating);
   void open_view(const QString& key);
 
