@@ -124,6 +124,7 @@ struct RoadRules {
   LanguageSwitch language_switch = LanguageSwitch::relabel_parameters;
   ExportHeaders export_headers = ExportHeaders::kept;
   UnreadableWording unreadable = UnreadableWording::named;
+  bool confirm_export = false;  // a written workbook is confirmed in an information box
 };
 
 // What a view's opening gets besides the kept payload.

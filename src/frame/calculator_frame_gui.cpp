@@ -113,10 +113,12 @@ void CalculatorFrame::show_outcome(const Outcome<ResultSteps>& outcome, bool rec
     for (const QString& warning : outcome->warnings) message(MessageKind::warning, frame_key::warning_title, warning);
     for (const QString& information : outcome->informations)
       message(MessageKind::information, frame_key::information_title, information);
-    if (outcome->stopped)
+    if (outcome->stopped) {
       results_table_->setRowCount(0);
-    else
+    } else {
       show_rows(results_table_, road_.results_table_data()->data);
+      results_shown();
+    }
   }
   update_calculate_button();
 }
@@ -154,6 +156,12 @@ void CalculatorFrame::finish_language_switch() {
   update_calculate_button();
 }
 
+void CalculatorFrame::drop_results() {
+  road_.drop_kept();
+  results_table_->setRowCount(0);
+  update_calculate_button();
+}
+
 void CalculatorFrame::message(MessageKind kind, const QString& title_key, const QString& body) {
   dialogs().message(this, kind, text(title_key), body);
 }
@@ -176,6 +184,8 @@ void CalculatorFrame::export_to_excel() {
   if (!written.ok())
     message(MessageKind::critical, frame_key::error_title,
             fill_placeholder(text(frame_key::save_failed), written.message()));
+  else if (road_.rules().confirm_export)
+    message(MessageKind::information, frame_key::success_title, text(frame_key::save_succeeded));
 }
 
 }  // namespace corvalen

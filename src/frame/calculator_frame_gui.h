@@ -91,6 +91,11 @@ class CalculatorFrame : public QMainWindow {
   // Runs the road once more on the inputs as they stand (a language switch's recalculation).
   void recalculate() { run(true); }
   bool calculate_pressed() const { return pressed_; }
+  // After a success has been kept and its table shown: a layout shows what else it holds.
+  virtual void results_shown() {}
+  // Drops the kept results and empties the table: results that no longer answer the inputs'
+  // choices (rows of another method) are not shown, exported or drawn.
+  void drop_results();
   void message(MessageKind kind, const QString& title_key, const QString& text);
   // While a layout refills its option lists, their changes are not the user's.
   bool refilling_options = false;

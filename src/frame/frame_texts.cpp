@@ -19,6 +19,8 @@ void add_texts(const TextPairs& both) {
   both(frame_key::error_title, "خطا", "Error");
   both(frame_key::warning_title, "هشدار", "Warning");
   both(frame_key::information_title, "اطلاعات", "Information");
+  both(frame_key::success_title, "موفقیت", "Success");
+  both(frame_key::save_succeeded, "فایل با موفقیت ذخیره شد.", "File saved successfully.");
   both(frame_key::error_row, "خطا", "Error");
   both(frame_key::save_title, "Save Excel File", "Save Excel File");
   both(frame_key::save_filter, "Excel Files (*.xlsx)", "Excel Files (*.xlsx)");

@@ -16,6 +16,8 @@ namespace frame_key {
 inline const QString error_title = QStringLiteral("frame_error_title");          // "Error" / "خطا"
 inline const QString warning_title = QStringLiteral("frame_warning_title");      // "Warning" / "هشدار"
 inline const QString information_title = QStringLiteral("frame_information_title");
+inline const QString success_title = QStringLiteral("frame_success_title");      // "Success" / "موفقیت"
+inline const QString save_succeeded = QStringLiteral("success_save");            // a confirmed export's message
 inline const QString error_row = QStringLiteral("frame_error_row");              // Parameter of the error row
 inline const QString save_title = QStringLiteral("frame_save_title");            // "Save Excel File"
 inline const QString save_filter = QStringLiteral("frame_save_filter");          // "Excel Files (*.xlsx)"

@@ -24,7 +24,8 @@ enum class FieldRule {
 
 // One input of a calculator as the frames lay it out and the road reads it: a typed number (a
 // field) or an option list, in screen order. Texts: <key>_label (or label_key) and, for an option
-// list, <key>_combo. A text that is not a number closes the gate whatever the field's rule.
+// list, its items under <key>_combo (or items_key). A text that is not a number closes the gate
+// whatever the field's rule.
 struct InputSpec {
   enum class Kind { field, option };
   Kind kind = Kind::field;
@@ -40,9 +41,11 @@ struct InputSpec {
   int row = -1;       // standard frame: grid row; -1 the row after the previous input. Two
                       // inputs may share a row when only one of them shows at a time.
   QString label_key;  // a label text shared with another input
+  QString items_key;  // an option list's items under a key of their own
 
   bool is_field() const { return kind == Kind::field; }
   QString label_text_key() const { return label_key.isEmpty() ? key + QStringLiteral("_label") : label_key; }
+  QString items_text_key() const { return items_key.isEmpty() ? key + QStringLiteral("_combo") : items_key; }
 };
 
 // Whether an input shows, and whether it is read, with the option choices of `raw`.

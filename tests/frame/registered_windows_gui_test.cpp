@@ -126,7 +126,7 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
         EXPECT_TRUE(road.own_texts().contains(language, input.label_text_key()))
             << where << " " << input.key.toStdString();
         if (input.kind == InputSpec::Kind::option) {
-          EXPECT_FALSE(road.own_texts().list(language, input.key + "_combo").isEmpty())
+          EXPECT_FALSE(road.own_texts().list(language, input.items_text_key()).isEmpty())
               << where << " " << input.key.toStdString();
         }
       }
@@ -149,5 +149,5 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
     }
   }
   EXPECT_GE(frames, 18);
-  EXPECT_GE(gated, frames - 1);  // the rebuilding frame never gates
+  EXPECT_GE(gated, frames - 2);  // the rebuilding frame and the prestressed shear window never gate
 }
