@@ -1,6 +1,7 @@
 // The refresh of an n × n slab frame, phase by phase and whole: automatic columns and beams, a
 // capital at every interior intersection, punch sections, tributary areas and loads shown for
-// every column. Complexity is reported against the number of records.
+// every column (the 3D drawings also the surface loads). Complexity is reported against the number
+// of records. One pick in the drawn 3D scene.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/dialogs_gui.h"
+#include "modeller/label_atlas.h"
+#include "modeller/pick_target.h"
 #include "modeller/plan_scene.h"
 #include "modeller/plan_view_gui.h"
 #include "modeller/scene3d.h"
@@ -41,7 +44,7 @@ ModelState frame_model(int n) {
   state.areas = calculate_areas(attach_capitals(state.records.columns, state.records.capitals), state.grid, AreaInputs{});
   Overlays& o = state.view.overlays;
   o.punch_areas = o.trib_areas = o.loads = true;
-  for (const AreaRecord& a : state.areas) o.selected_trib_grids << a.label;
+  for (const AreaRecord& a : state.areas) o.selected_trib_grids.insert(a.column_id);
   return state;
 }
 
@@ -92,32 +95,144 @@ void BM_Scene3DDescription(benchmark::State& state) {
 
 bool has_display() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// Building the VTK actors and rendering one frame, with every label or with none.
-void draw_3d(benchmark::State& state, bool labels) {
-  if (!has_display()) {
-    state.SkipWithError("needs OpenGL: run under xvfb-run with QT_QPA_PLATFORM=xcb");
-    return;
-  }
+// Every label of the 3D scene (slabs, columns, beams, capitals, grid lines and loads).
+std::vector<LabelText> scene_labels(const ModelState& model) {
+  const Scene3D scene = build_scene3d(model);
+  std::vector<LabelText> labels;
+  for (const SceneLabels& set : scene.labels)
+    for (const QString& text : set.texts) labels.push_back({text, Qt::black});
+  for (const SceneText& text : scene.texts) labels.push_back({text.text, text.color});
+  return labels;
+}
+
+// The labels drawn into a fresh atlas.
+void BM_LabelAtlas(benchmark::State& state) {
+  const ModelState model = frame_model(static_cast<int>(state.range(0)));
+  const std::vector<LabelText> labels = scene_labels(model);
+  for (auto _ : state) benchmark::DoNotOptimize(build_label_atlas(labels, 12));
+  state.counters["labels"] = static_cast<double>(labels.size());
+  state.SetComplexityN(record_count(model));
+}
+
+// The labels before and after a deletion relabels the beams, placed in turn into one atlas.
+void BM_LabelAtlasAfterADeletion(benchmark::State& state) {
   ModelState model = frame_model(static_cast<int>(state.range(0)));
+  const std::vector<LabelText> before = scene_labels(model);
+  model.records.remove_beam(0);
+  const std::vector<LabelText> after = scene_labels(model);
+  LabelAtlas atlas;
+  atlas.place(before);
+  bool flip = false;
+  for (auto _ : state) benchmark::DoNotOptimize(atlas.place((flip = !flip) ? after : before));
+  state.SetComplexityN(record_count(model));
+}
+
+// The 3D scene of the frame: boxes, overlays and every label (or none), with the surface loads
+// (their labels and the arrows, as many as the bound allows) when asked.
+ModelState drawn_model(benchmark::State& state, bool labels, bool surface_loads = false) {
+  ModelState model = frame_model(static_cast<int>(state.range(0)));
+  model.view.overlays.wd_wl = surface_loads;
+  model.view.wd = 5;
+  model.view.wl = 2;
   if (!labels) {
     model.view.labels = {false, false, false, false, false};
     model.view.overlays.loads = false;
   }
-  const Scene3D scene = build_scene3d(model);
+  return model;
+}
+
+struct ShownView {
   Scene3DView* view = make_vtk_scene_view(nullptr);
-  view->widget()->resize(1000, 400);
-  view->widget()->show();
-  QApplication::processEvents();
-  for (auto _ : state) {
-    view->show_scene(scene);
+  ShownView() {
+    view->widget()->resize(1000, 400);
+    view->widget()->show();
     QApplication::processEvents();
   }
-  delete view->widget();
+  ~ShownView() { delete view->widget(); }
+};
+
+bool needs_display(benchmark::State& state) {
+  if (has_display()) return false;
+  state.SkipWithError("needs OpenGL: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+  return true;
+}
+
+// Building the VTK actors and rendering one frame of the same scene again: a refresh that keeps
+// what is drawn.
+void draw_3d(benchmark::State& state, bool labels, bool surface_loads = false) {
+  if (needs_display(state)) return;
+  const ModelState model = drawn_model(state, labels, surface_loads);
+  const Scene3D scene = build_scene3d(model);
+  ShownView shown;
+  for (auto _ : state) {
+    shown.view->show_scene(scene);
+    QApplication::processEvents();
+  }
   state.SetComplexityN(record_count(model));
 }
 
 void BM_Scene3DDrawing(benchmark::State& state) { draw_3d(state, true); }
 void BM_Scene3DDrawingBoxesOnly(benchmark::State& state) { draw_3d(state, false); }
+void BM_Scene3DDrawingWithSurfaceLoads(benchmark::State& state) { draw_3d(state, true, true); }
+
+// A refresh after a deletion: every later label changes, one box fewer; the two scenes alternate.
+void BM_Scene3DDrawingAfterADeletion(benchmark::State& state) {
+  if (needs_display(state)) return;
+  ModelState model = drawn_model(state, true);
+  const Scene3D before = build_scene3d(model);
+  model.records.remove_beam(0);
+  const Scene3D after = build_scene3d(model);
+  ShownView shown;
+  bool flip = false;
+  for (auto _ : state) {
+    shown.view->show_scene((flip = !flip) ? after : before);
+    QApplication::processEvents();
+  }
+  state.SetComplexityN(record_count(model));
+}
+
+// The first drawing of the scene, into a view that has drawn nothing yet.
+void BM_Scene3DFirstDrawing(benchmark::State& state) {
+  if (needs_display(state)) return;
+  const ModelState model = drawn_model(state, true);
+  const Scene3D scene = build_scene3d(model);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto shown = std::make_unique<ShownView>();
+    state.ResumeTiming();
+    shown->view->show_scene(scene);
+    QApplication::processEvents();
+    state.PauseTiming();
+    shown.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(record_count(model));
+}
+
+// One pick: the surface point under a pixel of the drawn frame, and the record whose box holds it.
+void BM_Pick(benchmark::State& state) {
+  if (needs_display(state)) return;
+  const ModelState model = drawn_model(state, true);
+  ShownView shown;
+  shown.view->show_scene(build_scene3d(model));
+  QApplication::processEvents();
+  auto* probe = dynamic_cast<Scene3DProbe*>(shown.view);
+  const BeamRecord& beam = model.records.beams[model.records.beams.size() / 2];
+  const std::optional<QPoint> at = probe->widget_point(
+      {beam.x_start + beam.len_x / 2, beam.y_start + beam.len_y / 2, model.grid.thickness});
+  if (!at) {
+    state.SkipWithError("the beam is not in view");
+    return;
+  }
+  std::optional<PickTarget> target;
+  for (auto _ : state) {
+    const std::optional<Point3> point = probe->surface_point(*at);
+    if (point) target = find_pick_target(model.records, model.grid.thickness, *point);
+    benchmark::DoNotOptimize(target);
+  }
+  if (!target) state.SkipWithError("the pick found no record");
+  state.SetComplexityN(record_count(model));
+}
 
 // Stands in for the 3D view where only the rest of the refresh is timed.
 class NoView : public QWidget, public Scene3DView {
@@ -125,6 +240,9 @@ class NoView : public QWidget, public Scene3DView {
   QWidget* widget() override { return this; }
   QString component_name() const override { return QStringLiteral("none"); }
   void show_scene(const Scene3D&) override {}
+  void enable_point_picking(std::function<void(const Point3&)>, const QString&, double) override {}
+  void show_transient_message(const SceneText&) override {}
+  void remove_transient_message() override {}
 };
 
 class SilentDialogs : public corvalen::Dialogs {
@@ -153,7 +271,7 @@ void refresh_window(benchmark::State& state, Scene3DViewFactory make_view) {
     window.resize(1366, 768);
     window.show();
     window.update_visualization();
-    for (const AreaRecord& a : window.model().areas()) o.selected_trib_grids << a.label;
+    for (const AreaRecord& a : window.model().areas()) o.selected_trib_grids.insert(a.column_id);
     for (auto _ : state) {
       window.update_visualization();
       state.PauseTiming();
@@ -189,8 +307,14 @@ BENCHMARK(BM_ColumnAreas)->MODELLER_GRIDS;
 BENCHMARK(BM_PlanSceneDescription)->MODELLER_GRIDS;
 BENCHMARK(BM_PlanSceneDrawing)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDescription)->MODELLER_GRIDS;
+BENCHMARK(BM_LabelAtlas)->MODELLER_GRIDS;
+BENCHMARK(BM_LabelAtlasAfterADeletion)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawing)->MODELLER_GRIDS;
 BENCHMARK(BM_Scene3DDrawingBoxesOnly)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DDrawingWithSurfaceLoads)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DDrawingAfterADeletion)->MODELLER_GRIDS;
+BENCHMARK(BM_Scene3DFirstDrawing)->MODELLER_GRIDS;
+BENCHMARK(BM_Pick)->Arg(3)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateVisualizationWithout3DView)->MODELLER_GRIDS;
 BENCHMARK(BM_UpdateVisualization)->MODELLER_GRIDS;
 

@@ -1,5 +1,7 @@
 #include "Pre-StressConcrete/card_frame_common.h"
 
+#include "frame/frame_texts.h"
+
 namespace corvalen::card_frame {
 
 TextsTable texts_table(void (*own)(const TextPairs& both)) {
@@ -10,6 +12,12 @@ TextsTable texts_table(void (*own)(const TextPairs& both)) {
   both("success_save", "فایل با موفقیت ذخیره شد.", "File saved successfully.");
   both("language_label", "زبان (Language):", "Language:");
   both.list("language_combo", {"فارسی", "English"}, {"English", "فارسی"});
+  // The card frame's boxes and save dialog read alike in both languages; a failed write is
+  // described in its own words.
+  both(frame_key::error_title, "Error", "Error");
+  both(frame_key::success_title, "Success", "Success");
+  both("export_title", "Save Excel", "Save Excel");
+  both(frame_key::save_failed, "{}", "{}");
   own(both);
   return TextsTable(std::move(fa), std::move(en));
 }

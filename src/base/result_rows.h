@@ -29,5 +29,7 @@ QStringList row_cells(const ResultRow& row, const QStringList& param_names, int 
 // not-a-number ("inf", "-inf", "nan" as a word of their own), which no result may show.
 bool shows_non_finite(const ResultRow& row);
 bool shows_non_finite(const std::vector<ResultRow>& rows);
+// The same over the cell texts of a table.
+bool shows_non_finite(const std::vector<QStringList>& table_rows);
 
 }  // namespace corvalen

@@ -58,11 +58,20 @@ Outcome<ResultSteps> CalculationRoad::calculate(const FrameInputs& raw, Language
     drop_kept();
     return steps;
   }
-  const QStringList names = list(language, QStringLiteral("param_names"));
   ResultsTableData table;
-  table.headers = list(language, QStringLiteral("table_headers"));
-  table.data.reserve(steps.rows.size());
-  for (const ResultRow& row : steps.rows) table.data.push_back(row_cells(row, names, table.headers.size()));
+  if (d_.table) {
+    table = d_.table(outcome.value(), language);
+    // The same guard over a table of the calculator's own.
+    if (shows_non_finite(table.data)) {
+      if (d_.rules.failure_display != FailureDisplay::keep_previous) drop_kept();
+      return fail(QString::fromUtf8(kMathRange));
+    }
+  } else {
+    const QStringList names = list(language, QStringLiteral("param_names"));
+    table.headers = list(language, QStringLiteral("table_headers"));
+    table.data.reserve(steps.rows.size());
+    for (const ResultRow& row : steps.rows) table.data.push_back(row_cells(row, names, table.headers.size()));
+  }
   table_ = std::move(table);
   kept_ = std::move(outcome.value());
   kept_inputs_ = raw;
@@ -80,6 +89,12 @@ Outcome<ResultSteps> CalculationRoad::recalculate_kept(const FrameInputs& raw, L
   }
   // The kept result's inputs computed once; they compute again, worded in the new language.
   return calculate(kept_inputs, language);
+}
+
+ResultsTableData CalculationRoad::table(Language language) const {
+  if (!kept_) return {};
+  if (d_.table) return d_.table(*kept_, language);
+  return *table_;
 }
 
 const std::vector<ResultRow>& CalculationRoad::kept_rows() const {

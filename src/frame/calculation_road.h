@@ -49,7 +49,11 @@
 // - View buttons are declared against the payload: view("plot_button", &open_plot) with
 //   `void open_plot(const Payload&, const ViewContext&)`, optionally .available_when(predicate);
 //   a frame enables each exactly while a payload is kept (and Export could run).
-// - Export writes sheets() of the kept rows, or the calculator's own `sheets` of its payload.
+// - A calculator whose results are tables of its own (points, times, stations) declares `table`,
+//   the results table of its payload in a language, and keeps no rows; one that reads its fields
+//   by rules of its own takes the inputs as they stand (Calculator<FrameInputs, Payload>).
+// - Export writes sheets() of the kept rows, or the calculator's own `sheets` of its payload,
+//   proposing the calculator's `export_file_name` where it has one.
 // - A new frame (text-switch form, table frame, card frame) is a layout deriving from
 //   CalculatorFrame (frame/calculator_frame_gui.h): it builds and relabels its widgets and registers
 //   them there; the road and CalculatorFrame do the rest. Differences in behaviour are RoadRules.
@@ -157,6 +161,8 @@ struct RoadDeclaration {
   // The calculator's own export sheets; empty: one sheet of the kept table.
   std::function<std::vector<WorkbookSheet>(const Calculated<std::any>& kept, Language kept_language, Language current)>
       sheets;
+  // The calculator's own results table of its kept payload in a language; empty: the kept rows.
+  std::function<ResultsTableData(const Calculated<std::any>& kept, Language language)> table;
   QString export_file_name;  // proposed by the save dialog; empty: none
   std::vector<ViewSpec> views;
 };
@@ -197,6 +203,9 @@ class CalculationRoad {
   bool has_kept() const { return kept_.has_value(); }
   // The headers and cell texts of the last success, as Export writes them.
   const std::optional<ResultsTableData>& results_table_data() const { return table_; }
+  // The results table of the kept results in a language: the calculator's own table of its
+  // payload, or the kept texts; empty without kept results.
+  ResultsTableData table(Language language) const;
   const std::vector<ResultRow>& kept_rows() const;
   Language kept_language() const { return kept_language_; }
   template <class Payload>

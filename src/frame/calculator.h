@@ -54,6 +54,10 @@ class Input {
   Input shown_when(QString option_key, int index) const {
     return with([&](InputSpec& s) { s.shown_when.push_back({std::move(option_key), index}); });
   }
+  // Shown (and read) while the option list `option_key` has any item but `index` chosen.
+  Input shown_unless(QString option_key, int index) const {
+    return with([&](InputSpec& s) { s.shown_when.push_back({std::move(option_key), index, true}); });
+  }
   // Shown as usual, but read only while the option list `option_key` has its item `index` chosen.
   Input read_when(QString option_key, int index) const {
     return with([&](InputSpec& s) { s.read_when.push_back({std::move(option_key), index}); });
@@ -233,6 +237,8 @@ struct Calculator : RoadRules {
   // The calculator's own export sheets of its kept result; empty: one sheet of the kept table.
   std::function<std::vector<WorkbookSheet>(const Calculated<Payload>&, Language kept_language, Language current)>
       sheets;
+  // The calculator's own results table of its payload in a language; empty: the rows.
+  std::function<ResultsTableData(const Payload&, Language)> table;
   QString export_file_name;  // proposed by the save dialog; empty: none
   std::vector<View<Payload>> views;
 };
@@ -250,17 +256,25 @@ inline QString unreadable_text(UnreadableWording wording, const QString& key, co
 }
 
 // The read inputs of `raw` in the calculator's Inputs: hidden and switched-off inputs keep their
-// members' defaults; a read field that holds no number fails.
+// members' defaults; a read field that holds no number fails. A calculator declared over
+// FrameInputs reads its fields by its own rules: it gets the inputs as they stand, hidden ones
+// included.
 template <class In>
 Outcome<In> read_inputs(const std::vector<Input<In>>& inputs, const FrameInputs& raw,
                         UnreadableWording wording = UnreadableWording::named) {
-  In in{};
-  for (const Input<In>& input : inputs) {
-    if (!input_read(input.spec(), raw)) continue;
-    if (!input.bind()(in, raw, input.spec()))
-      return fail(unreadable_text(wording, input.spec().key, raw.field_text(input.spec().key)));
+  if constexpr (std::is_same_v<In, FrameInputs>) {
+    (void)inputs;
+    (void)wording;
+    return raw;
+  } else {
+    In in{};
+    for (const Input<In>& input : inputs) {
+      if (!input_read(input.spec(), raw)) continue;
+      if (!input.bind()(in, raw, input.spec()))
+        return fail(unreadable_text(wording, input.spec().key, raw.field_text(input.spec().key)));
+    }
+    return in;
   }
-  return in;
 }
 
 template <class In, class Payload>
@@ -290,6 +304,10 @@ CalculationRoad make_road(Calculator<In, Payload> c) {
                                               Language current) {
       return sheets(Calculated<Payload>{kept.steps, std::any_cast<const Payload&>(kept.payload)}, kept_language,
                     current);
+    };
+  if (c.table)
+    d.table = [table = std::move(c.table)](const Calculated<std::any>& kept, Language language) {
+      return table(std::any_cast<const Payload&>(kept.payload), language);
     };
   d.export_file_name = std::move(c.export_file_name);
   for (View<Payload>& v : c.views) {

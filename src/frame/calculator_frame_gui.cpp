@@ -1,6 +1,10 @@
 #include "frame/calculator_frame_gui.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +39,7 @@ FrameInputs CalculatorFrame::raw_inputs() const {
   raw.language = language_;
   for (const auto& [key, edit] : entries_) raw.set_field(key, edit->text());
   for (const auto& [key, combo] : options_) raw.set_option(key, combo->currentIndex(), combo->currentText());
+  add_layout_inputs(raw);
   return raw;
 }
 
@@ -63,6 +68,39 @@ void CalculatorFrame::set_buttons(QPushButton* calculate, QPushButton* export_bu
   if (export_button_) connect(export_button_, &QPushButton::clicked, this, &CalculatorFrame::export_to_excel);
 }
 
+CalculatorFrame::TabbedCentral CalculatorFrame::build_tabbed_central() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* main_layout = new QVBoxLayout(central);
+  main_layout->setObjectName(QStringLiteral("main_layout"));
+  main_layout->setContentsMargins(15, 15, 15, 15);
+  main_layout->setSpacing(10);
+
+  auto* panel = new QGridLayout();
+  panel->setObjectName(QStringLiteral("language_panel"));
+  panel->setContentsMargins(0, 0, 0, 0);
+  panel->setSpacing(10);
+  auto* label = new QLabel(central);
+  label->setObjectName(QStringLiteral("language_label"));
+  auto* combo = new QComboBox(central);
+  combo->setObjectName(QStringLiteral("language_combo"));
+  combo->addItems(text_list(Language::fa, QStringLiteral("language_combo")));
+  label->setBuddy(combo);
+  set_language_combo(combo);
+  panel->addWidget(label, 0, 0, Qt::AlignLeft);
+  panel->addWidget(combo, 0, 1, Qt::AlignRight);
+  main_layout->addLayout(panel);
+
+  auto* tabs = new QTabWidget(central);
+  tabs->setObjectName(QStringLiteral("tab_widget"));
+  tabs->setFont(QFont(QStringLiteral("Arial"), 15));
+  main_layout->addWidget(tabs);
+  auto* tab = new QWidget();
+  tabs->addTab(tab, QString());
+  return {label, tabs, tab};
+}
+
+
 void CalculatorFrame::add_view_button(const QString& key, QPushButton* button) {
   view_buttons_[key] = button;
   button->setEnabled(false);
@@ -87,6 +125,17 @@ void CalculatorFrame::apply_visibility() {
       w->setEnabled(shown);
     }
   }
+}
+
+void CalculatorFrame::refill_options() {
+  refilling_options = true;
+  for (const auto& [key, combo] : options_) {
+    const int chosen = combo->currentIndex();
+    combo->clear();
+    combo->addItems(text_list(key + QStringLiteral("_combo")));
+    combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
+  }
+  refilling_options = false;
 }
 
 void CalculatorFrame::update_calculate_button() {

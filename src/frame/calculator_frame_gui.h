@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace corvalen {
@@ -58,7 +59,8 @@ class CalculatorFrame : public QMainWindow {
     return p ? std::optional<Payload>(*p) : std::nullopt;
   }
 
-  // The inputs as they stand: every field's text, every option list's choice, the language.
+  // The inputs as they stand: every field's text, every option list's choice, the language, and
+  // what the layout adds of its own.
   FrameInputs raw_inputs() const;
   // Whether this frame closes Calculate until the inputs can be calculated.
   virtual bool gates_calculate() const { return true; }
@@ -73,6 +75,8 @@ class CalculatorFrame : public QMainWindow {
 
  protected:
   void set_language(Language language) { language_ = language; }
+  // A layout's own inputs beyond its fields and option lists (InputSpec::Kind::layout).
+  virtual void add_layout_inputs(FrameInputs&) const {}
   // Registration of the layout's widgets; the frame connects them.
   void add_entry(const QString& key, QLabel* label, QLineEdit* edit);
   void add_option(const QString& key, QLabel* label, QComboBox* combo);
@@ -80,6 +84,15 @@ class CalculatorFrame : public QMainWindow {
   void add_view_button(const QString& key, QPushButton* button);
   void set_results_table(QTableWidget* table) { results_table_ = table; }
   void set_language_combo(QComboBox* combo) { language_combo_ = combo; }
+  // The central widget a tabbed frame builds on: a vertical layout (margins 15, spacing 10) with
+  // the language panel (the language label at the left, the language list at the right, filled
+  // once and registered here) and a tab widget (Arial 15) of one empty tab.
+  struct TabbedCentral {
+    QLabel* language_label;
+    QTabWidget* tab_widget;
+    QWidget* tab;
+  };
+  TabbedCentral build_tabbed_central();
   // Forgets the input widgets and view buttons (a layout that builds them again).
   void forget_inputs();
 
@@ -97,6 +110,9 @@ class CalculatorFrame : public QMainWindow {
   // choices (rows of another method) are not shown, exported or drawn.
   void drop_results();
   void message(MessageKind kind, const QString& title_key, const QString& text);
+  // Refills every option list in the current language; a language switch never changes the
+  // user's choice.
+  void refill_options();
   // While a layout refills its option lists, their changes are not the user's.
   bool refilling_options = false;
 

@@ -7,7 +7,7 @@ namespace corvalen {
 namespace {
 bool all_hold(const std::vector<OptionIs>& conditions, const FrameInputs& raw) {
   return std::all_of(conditions.begin(), conditions.end(),
-                     [&](const OptionIs& c) { return raw.option_index(c.option_key) == c.index; });
+                     [&](const OptionIs& c) { return (raw.option_index(c.option_key) == c.index) != c.negated; });
 }
 }  // namespace
 

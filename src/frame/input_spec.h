@@ -7,11 +7,12 @@
 
 namespace corvalen {
 
-// An option list with one of its items chosen, by position: the condition a switched input
-// depends on.
+// An option list with one of its items chosen (or, negated, any other item), by position: the
+// condition a switched input depends on.
 struct OptionIs {
   QString option_key;
   int index = 0;
+  bool negated = false;
 };
 
 // What the gate asks of a field while the field is read.
@@ -27,7 +28,10 @@ enum class FieldRule {
 // list, its items under <key>_combo (or items_key). A text that is not a number closes the gate
 // whatever the field's rule.
 struct InputSpec {
-  enum class Kind { field, option };
+  // layout: an input a layout builds and hands to the road itself (a check box, a table of typed
+  // cells) through CalculatorFrame::add_layout_inputs; the road neither gates, shows nor hides it,
+  // and its binding reads what the layout put into the inputs.
+  enum class Kind { field, option, layout };
   Kind kind = Kind::field;
   QString key;
   QString default_text;  // a field's text at start

@@ -25,4 +25,8 @@ QRect available_geometry(const QWidget* widget) {
   return primary ? primary->availableGeometry() : QRect();
 }
 
+void set_fitted_geometry(QWidget* window, const QRect& wanted) {
+  window->setGeometry(fitted_geometry(wanted, available_geometry(window)));
+}
+
 }  // namespace corvalen

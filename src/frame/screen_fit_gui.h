@@ -20,4 +20,7 @@ QRect fitted_geometry(const QRect& wanted, const QRect& available, const QMargin
 // yet), or of the primary screen.
 QRect available_geometry(const QWidget* widget);
 
+// Sets a window's geometry to the one it asks for, fitted to the screen it opens on.
+void set_fitted_geometry(QWidget* window, const QRect& wanted);
+
 }  // namespace corvalen

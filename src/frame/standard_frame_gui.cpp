@@ -63,39 +63,13 @@ void StandardFrame::build() {
   setFont(QFont(QStringLiteral("Arial"), 13));
   setStyleSheet(standard_frame_style());
 
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  auto* main_layout = new QVBoxLayout(central);
-  main_layout->setObjectName(QStringLiteral("main_layout"));
-  main_layout->setContentsMargins(15, 15, 15, 15);
-  main_layout->setSpacing(10);
-
-  // The language panel.
-  auto* language_panel = new QGridLayout();
-  language_panel->setObjectName(QStringLiteral("language_panel"));
-  language_panel->setContentsMargins(0, 0, 0, 0);
-  language_panel->setSpacing(10);
-  language_label_ = new QLabel(central);
-  language_label_->setObjectName(QStringLiteral("language_label"));
-  auto* language_combo = new QComboBox(central);
-  language_combo->setObjectName(QStringLiteral("language_combo"));
-  language_combo->addItems(text_list(Language::fa, QStringLiteral("language_combo")));
-  language_label_->setBuddy(language_combo);
-  set_language_combo(language_combo);
-  language_panel->addWidget(language_label_, 0, 0, Qt::AlignLeft);
-  language_panel->addWidget(language_combo, 0, 1, Qt::AlignRight);
-  main_layout->addLayout(language_panel);
-
-  tab_widget_ = new QTabWidget(central);
-  tab_widget_->setObjectName(QStringLiteral("tab_widget"));
-  tab_widget_->setFont(QFont(QStringLiteral("Arial"), 15));
-  main_layout->addWidget(tab_widget_);
-
-  auto* tab = new QWidget();
+  const TabbedCentral head = build_tabbed_central();
+  language_label_ = head.language_label;
+  tab_widget_ = head.tab_widget;
+  QWidget* tab = head.tab;
   auto* tab_grid = new QGridLayout(tab);
   tab_grid->setContentsMargins(15, 15, 15, 15);
   tab_grid->setSpacing(12);
-  tab_widget_->addTab(tab, QString());
 
   // The input panel.
   QWidget* input_panel = make_panel(tab);
@@ -168,9 +142,9 @@ void StandardFrame::build() {
     tab_grid->setColumnMinimumWidth(2, min_width(2, 450));
   }
 
-  connect(language_combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &StandardFrame::change_language);
+  connect(language_combo(), qOverload<int>(&QComboBox::currentIndexChanged), this, &StandardFrame::change_language);
   // Texts of the start language, without the gate (the constructor runs it last).
-  fill_options();
+  refill_options();
   relabel();
 }
 
@@ -224,18 +198,6 @@ void StandardFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
   grid->setRowStretch(rows, 1);
 }
 
-void StandardFrame::fill_options() {
-  // A language switch never changes the user's choice.
-  refilling_options = true;
-  for (const auto& [key, combo] : options()) {
-    const int chosen = combo->currentIndex();
-    combo->clear();
-    combo->addItems(text_list(key + QStringLiteral("_combo")));
-    combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
-  }
-  refilling_options = false;
-}
-
 void StandardFrame::relabel() {
   setWindowTitle(text(QStringLiteral("window_title")));
   tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
@@ -256,7 +218,7 @@ void StandardFrame::change_language(int index) {
 }
 
 void StandardFrame::update_ui_texts() {
-  fill_options();
+  refill_options();
   relabel();
   apply_visibility();
   finish_language_switch();

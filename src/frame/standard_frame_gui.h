@@ -86,7 +86,6 @@ class StandardFrame : public CalculatorFrame {
   void build();
   void build_input_grid(QGridLayout* grid, QWidget* panel);
   void relabel();
-  void fill_options();
   void reload_guide_picture();
 
   StandardLayout layout_;

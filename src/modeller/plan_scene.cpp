@@ -1,7 +1,5 @@
 #include "modeller/plan_scene.h"
 
-#include <QSet>
-
 #include "base/number_text.h"
 
 namespace corvalen::modeller {
@@ -26,11 +24,12 @@ class PlanBuilder {
     item.pen = pen;
     item.fill = fill;
   }
-  void rect(PlanItemKind kind, int record, QRectF r, QColor pen, QColor fill) {
+  PlanItem& rect(PlanItemKind kind, int record, QRectF r, QColor pen, QColor fill) {
     PlanItem& item = add(kind, PlanForm::rect, record);
     item.rect = r;
     item.pen = PlanPen{pen, 1.0, Qt::SolidLine};
     item.fill = fill;
+    return item;
   }
   void text(PlanItemKind kind, int record, QString t, QPointF at) {
     PlanItem& item = add(kind, PlanForm::text, record);
@@ -38,22 +37,20 @@ class PlanBuilder {
     item.at = at;
   }
   // A rectangle given in metres, with its label at its centre when asked.
-  void record_rect(PlanItemKind kind, PlanItemKind label_kind, int record, double x, double y, double w, double h,
-                   QColor pen, QColor fill, const QString* label) {
+  void record_rect(PlanItemKind kind, PlanItemKind label_kind, int record, RecordId id, double x, double y, double w,
+                   double h, QColor pen, QColor fill, const QString* label) {
     const QRectF r(S * x, S * y, S * w, S * h);
-    rect(kind, record, r, pen, fill);
+    rect(kind, record, r, pen, fill).id = id;
     if (label) text(label_kind, record, *label, r.center() + kLabelShift);
   }
 
  private:
   PlanItem& add(PlanItemKind kind, PlanForm form, int record) {
-    scene_.items.push_back(PlanItem{kind, form, record, {}, {}, {}, {}, {}, {}});
+    scene_.items.push_back(PlanItem{kind, form, record, 0, {}, {}, {}, {}, {}, {}});
     return scene_.items.back();
   }
   PlanScene& scene_;
 };
-
-QSet<QString> as_set(const QStringList& labels) { return QSet<QString>(labels.begin(), labels.end()); }
 
 }  // namespace
 
@@ -97,7 +94,7 @@ PlanScene build_plan_scene(const ModelState& state) {
 
   for (std::size_t k = 0; k < rec.slabs.size(); ++k) {
     const SlabRecord& s = rec.slabs[k];
-    b.record_rect(PlanItemKind::slab, PlanItemKind::slab_label, int(k), s.x_start, s.y_start, s.len_x, s.len_y,
+    b.record_rect(PlanItemKind::slab, PlanItemKind::slab_label, int(k), 0, s.x_start, s.y_start, s.len_x, s.len_y,
                   Qt::black, QColor(200, 200, 200), labels.slabs ? &s.label : nullptr);
   }
   for (std::size_t k = 0; k < rec.columns.size(); ++k) {
@@ -105,18 +102,18 @@ PlanScene build_plan_scene(const ModelState& state) {
     const bool above = c.slab_position == SlabPosition::above;
     const QColor pen = above ? QColor(0, 255, 0) : QColor(255, 0, 0);
     const QColor fill = above ? QColor(0, 255, 0, 100) : QColor(255, 0, 0, 100);
-    b.record_rect(PlanItemKind::column, PlanItemKind::column_label, int(k), c.x - c.w / 2, c.y - c.d / 2, c.w, c.d, pen,
+    b.record_rect(PlanItemKind::column, PlanItemKind::column_label, int(k), c.id, c.x - c.w / 2, c.y - c.d / 2, c.w, c.d, pen,
                   fill, labels.columns ? &c.label : nullptr);
   }
   for (std::size_t k = 0; k < rec.capitals.size(); ++k) {
     const CapitalRecord& c = rec.capitals[k];
-    b.record_rect(PlanItemKind::capital, PlanItemKind::capital_label, int(k), c.x - c.left, c.y - c.bottom,
+    b.record_rect(PlanItemKind::capital, PlanItemKind::capital_label, int(k), c.id, c.x - c.left, c.y - c.bottom,
                   c.left + c.right, c.top + c.bottom, QColor(255, 165, 0), QColor(255, 165, 0, 100),
                   labels.capitals ? &c.label : nullptr);
   }
   for (std::size_t k = 0; k < rec.beams.size(); ++k) {
     const BeamRecord& m = rec.beams[k];
-    b.record_rect(PlanItemKind::beam, PlanItemKind::beam_label, int(k), m.x_start, m.y_start, m.len_x, m.len_y,
+    b.record_rect(PlanItemKind::beam, PlanItemKind::beam_label, int(k), m.id, m.x_start, m.y_start, m.len_x, m.len_y,
                   QColor(0, 0, 255), QColor(0, 0, 255, 100), labels.beams ? &m.label : nullptr);
   }
 
@@ -128,12 +125,12 @@ PlanScene build_plan_scene(const ModelState& state) {
              QColor(255, 0, 255), QColor(255, 0, 255, 50));
     }
   }
-  const QSet<QString> trib = as_set(overlays.selected_trib_grids);
-  const QSet<QString> control = as_set(overlays.selected_control_grids);
+  const ColumnSelection& trib = overlays.selected_trib_grids;
+  const ColumnSelection& control = overlays.selected_control_grids;
   if (overlays.trib_areas) {
     for (std::size_t k = 0; k < state.areas.size(); ++k) {
       const AreaRecord& a = state.areas[k];
-      if (trib.contains(a.label))
+      if (trib.contains(a.column_id))
         b.rect(PlanItemKind::trib_area, int(k), area_rect(a.trib_x_start, a.trib_y_start, a.trib_len_x, a.trib_len_y),
                QColor(0, 255, 255), QColor(0, 255, 255, 50));
     }
@@ -141,7 +138,7 @@ PlanScene build_plan_scene(const ModelState& state) {
   if (overlays.control_areas) {
     for (std::size_t k = 0; k < state.areas.size(); ++k) {
       const AreaRecord& a = state.areas[k];
-      if (control.contains(a.label))
+      if (control.contains(a.column_id))
         b.rect(PlanItemKind::control_area, int(k),
                area_rect(a.trib_x_start, a.trib_y_start, a.trib_len_x, a.trib_len_y), QColor(0, 128, 0),
                QColor(0, 128, 0, 50));
@@ -150,7 +147,7 @@ PlanScene build_plan_scene(const ModelState& state) {
   if (overlays.loads) {
     for (std::size_t k = 0; k < state.areas.size(); ++k) {
       const AreaRecord& a = state.areas[k];
-      if (!trib.contains(a.label)) continue;
+      if (!trib.contains(a.column_id)) continue;
       const QPointF centre = area_rect(a.trib_x_start, a.trib_y_start, a.trib_len_x, a.trib_len_y).center();
       b.text(PlanItemKind::load_text, int(k),
              qformat("Wu = {} kN/m²\nVu = {} kN", fixed(a.wu, 2), fixed(a.vu_kn, 2)), centre + QPointF(-50, -20));

@@ -36,6 +36,8 @@ struct PlanItem {
   // The record drawn: its place in the slab, column, capital or beam list for those kinds and their
   // labels, its place in the areas for the overlays; -1 for the grid.
   int record = -1;
+  // The beam, column or capital a shape draws, by id (0 for everything else).
+  RecordId id = 0;
   QLineF line;     // line
   QRectF rect;     // ellipse, rect
   QString text;    // text, placed by its top-left corner at `at`

@@ -1,6 +1,5 @@
 #include "modeller/scene3d.h"
 
-#include <QSet>
 #include <cmath>
 
 #include "base/math_guard.h"
@@ -10,20 +9,23 @@ namespace corvalen::modeller {
 
 namespace {
 
-constexpr double kArrowStep = 0.2;    // m between arrows
-constexpr double kArrowInset = 0.1;   // m from the slab's low edges
 constexpr double kArrowLift = 0.05;   // m above the top face
 constexpr double kLabelLift = 0.1;    // m above the top face
 constexpr double kPlateDepth = 0.01;  // m: overlay plates just under the top face
 
-// Evenly spaced values from `start` while below `stop`.
-std::vector<double> steps(double start, double stop, double step) {
+// How many arrows fit along one side of a slab: from half a step inside its low edge, short of its
+// far edge. A double, so no side overflows the count.
+double step_count(double length, double step) {
+  const double count = std::ceil((length - step / 2) / step);
+  return count > 0 ? count : 0.0;
+}
+
+// `count` values from half a step past `start`.
+std::vector<double> steps(double start, double count, double step) {
   std::vector<double> values;
-  const double count = std::ceil((stop - start) / step);
-  if (!(count > 0)) return values;
   const int n = checked_int(count);
   values.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) values.push_back(start + i * step);
+  for (int i = 0; i < n; ++i) values.push_back(start + step / 2 + i * step);
   return values;
 }
 
@@ -48,12 +50,47 @@ void add_label(SceneLabels& set, Point3 at, QString text) {
   set.texts << std::move(text);
 }
 
+double arrow_count(const std::vector<SlabRecord>& slabs, double step) {
+  double total = 0;
+  for (const SlabRecord& s : slabs) total += step_count(s.len_x, step) * step_count(s.len_y, step);
+  return total;
+}
+
 }  // namespace
 
-std::vector<Point3> surface_load_arrow_starts(const SlabRecord& s, double thickness) {
+BoxBounds beam_box(const BeamRecord& m, double t) {
+  return {m.x_start, m.x_start + m.len_x, m.y_start, m.y_start + m.len_y, t - m.h, t};
+}
+
+BoxBounds column_box(const ColumnRecord& c, double t) {
+  const bool above = c.slab_position == SlabPosition::above;
+  return {c.x - c.w / 2, c.x + c.w / 2, c.y - c.d / 2, c.y + c.d / 2, above ? t : -c.h, above ? t + c.h : 0};
+}
+
+BoxBounds capital_box(const CapitalRecord& c) {
+  return {c.x - c.left, c.x + c.right, c.y - c.bottom, c.y + c.top, -c.h, 0};
+}
+
+double surface_load_arrow_step(const std::vector<SlabRecord>& slabs) {
+  constexpr double cap = static_cast<double>(kMaxSurfaceLoadArrows);
+  double dense = kSurfaceLoadArrowStep;
+  const double full = arrow_count(slabs, dense);
+  if (!(full > cap)) return dense;
+  // The count falls with the spacing: the narrowest spacing that keeps to the cap, by bisection
+  // between one too dense and one sparse enough (a bounded search for slabs of any size).
+  double sparse = dense * std::sqrt(full / cap);
+  for (int k = 0; k < 64 && arrow_count(slabs, sparse) > cap; ++k) sparse *= 2;
+  for (int k = 0; k < 60; ++k) {
+    const double mid = (dense + sparse) / 2;
+    (arrow_count(slabs, mid) > cap ? dense : sparse) = mid;
+  }
+  return sparse;
+}
+
+std::vector<Point3> surface_load_arrow_starts(const SlabRecord& s, double thickness, double step) {
   std::vector<Point3> starts;
-  const std::vector<double> xs = steps(s.x_start + kArrowInset, s.x_start + s.len_x, kArrowStep);
-  const std::vector<double> ys = steps(s.y_start + kArrowInset, s.y_start + s.len_y, kArrowStep);
+  const std::vector<double> xs = steps(s.x_start, step_count(s.len_x, step), step);
+  const std::vector<double> ys = steps(s.y_start, step_count(s.len_y, step), step);
   starts.reserve(xs.size() * ys.size());
   for (double x : xs)
     for (double y : ys) starts.push_back({x, y, thickness + kArrowLift});
@@ -82,27 +119,22 @@ Scene3D build_scene3d(const ModelState& state) {
 
   for (std::size_t k = 0; k < rec.capitals.size(); ++k) {
     const CapitalRecord& c = rec.capitals[k];
-    b.box(BoxKind::capital, int(k), {c.x - c.left, c.x + c.right, c.y - c.bottom, c.y + c.top, -c.h, 0}, css::orange,
-          0.8);
+    b.box(BoxKind::capital, int(k), capital_box(c), css::orange, 0.8);
     if (show.capitals) scene.texts.push_back(SceneText{c.label, Point3{c.x, c.y, -c.h / 2}, 12, Qt::black});
   }
 
   SceneLabels* column_labels = show.columns ? &b.labels(LabelKind::column) : nullptr;
   for (std::size_t k = 0; k < rec.columns.size(); ++k) {
     const ColumnRecord& c = rec.columns[k];
-    const bool above = c.slab_position == SlabPosition::above;
-    const double z0 = above ? t : -c.h;
-    const double z1 = above ? t + c.h : 0;
-    b.box(BoxKind::column, int(k), {c.x - c.w / 2, c.x + c.w / 2, c.y - c.d / 2, c.y + c.d / 2, z0, z1},
-          above ? css::darkgreen : css::darkred, 1.0);
-    if (column_labels) add_label(*column_labels, {c.x, c.y, (z0 + z1) / 2}, c.label);
+    const BoxBounds box = column_box(c, t);
+    b.box(BoxKind::column, int(k), box, c.slab_position == SlabPosition::above ? css::darkgreen : css::darkred, 1.0);
+    if (column_labels) add_label(*column_labels, {c.x, c.y, (box[4] + box[5]) / 2}, c.label);
   }
 
   SceneLabels* beam_labels = show.beams ? &b.labels(LabelKind::beam) : nullptr;
   for (std::size_t k = 0; k < rec.beams.size(); ++k) {
     const BeamRecord& m = rec.beams[k];
-    b.box(BoxKind::beam, int(k), {m.x_start, m.x_start + m.len_x, m.y_start, m.y_start + m.len_y, t - m.h, t},
-          css::blue, 0.8);
+    b.box(BoxKind::beam, int(k), beam_box(m, t), css::blue, 0.8);
     if (beam_labels)
       add_label(*beam_labels, {m.x_start + m.len_x / 2, m.y_start + m.len_y / 2, t - m.h / 2}, m.label);
   }
@@ -126,12 +158,12 @@ Scene3D build_scene3d(const ModelState& state) {
             plate(a.punch_x_start, a.punch_y_start, a.punch_len_x, a.punch_len_y, t - kPlateDepth, t), css::magenta, 0.5);
     }
   }
-  const QSet<QString> trib(overlays.selected_trib_grids.begin(), overlays.selected_trib_grids.end());
-  const QSet<QString> control(overlays.selected_control_grids.begin(), overlays.selected_control_grids.end());
+  const ColumnSelection& trib = overlays.selected_trib_grids;
+  const ColumnSelection& control = overlays.selected_control_grids;
   if (overlays.trib_areas) {
     for (std::size_t k = 0; k < state.areas.size(); ++k) {
       const AreaRecord& a = state.areas[k];
-      if (trib.contains(a.label))
+      if (trib.contains(a.column_id))
         b.box(BoxKind::trib_area, int(k),
               plate(a.trib_x_start, a.trib_y_start, a.trib_len_x, a.trib_len_y, t - kPlateDepth, t), css::cyan, 0.5);
     }
@@ -139,7 +171,7 @@ Scene3D build_scene3d(const ModelState& state) {
   if (overlays.control_areas) {
     for (std::size_t k = 0; k < state.areas.size(); ++k) {
       const AreaRecord& a = state.areas[k];
-      if (control.contains(a.label))
+      if (control.contains(a.column_id))
         b.box(BoxKind::control_area, int(k),
               plate(a.trib_x_start, a.trib_y_start, a.trib_len_x, a.trib_len_y, t - 2 * kPlateDepth, t - kPlateDepth),
               css::darkgreen, 0.5);
@@ -148,7 +180,7 @@ Scene3D build_scene3d(const ModelState& state) {
   if (overlays.loads) {
     SceneLabels& set = b.labels(LabelKind::loads);
     for (const AreaRecord& a : state.areas) {
-      if (!trib.contains(a.label)) continue;
+      if (!trib.contains(a.column_id)) continue;
       add_label(set, {a.trib_x_start + a.trib_len_x / 2, a.trib_y_start + a.trib_len_y / 2, t + kLabelLift},
                 qformat("Wu = {}\nVu = {}", fixed(a.wu, 2), fixed(a.vu_kn, 2)));
     }
@@ -157,9 +189,10 @@ Scene3D build_scene3d(const ModelState& state) {
     SceneLabels& set = b.labels(LabelKind::surface_loads);
     SceneArrows arrows{{}, Point3{0, 0, -1}, 0.1, css::red};
     const QString text = qformat("Wd = {}\nWL = {}", fixed(state.view.wd, 2), fixed(state.view.wl, 2));
+    const double step = surface_load_arrow_step(rec.slabs);
     for (const SlabRecord& s : rec.slabs) {
       add_label(set, {s.x_start + s.len_x / 2, s.y_start + s.len_y / 2, t + kLabelLift}, text);
-      const std::vector<Point3> starts = surface_load_arrow_starts(s, t);
+      const std::vector<Point3> starts = surface_load_arrow_starts(s, t, step);
       arrows.starts.insert(arrows.starts.end(), starts.begin(), starts.end());
     }
     scene.arrows.push_back(std::move(arrows));

@@ -79,8 +79,25 @@ inline const QColor green{0, 128, 0};
 
 Scene3D build_scene3d(const ModelState& state);
 
-// Start points of the surface-load arrows over one slab: a 0.2 m grid from 0.1 m inside its low
-// corner, short of its far edges, just above its top face.
-std::vector<Point3> surface_load_arrow_starts(const SlabRecord& slab, double thickness);
+// The boxes of the records over a slab of thickness t: beams hang from its top face, columns
+// stand under it or on it, capitals hang under it around their own point.
+using BoxBounds = std::array<double, 6>;
+BoxBounds beam_box(const BeamRecord& beam, double t);
+BoxBounds column_box(const ColumnRecord& column, double t);
+BoxBounds capital_box(const CapitalRecord& capital);
+
+// The surface loads are drawn as 25 arrows per square metre (a 0.2 m grid); over a larger floor
+// the grid widens so that all slabs together carry at most this many.
+inline constexpr std::size_t kMaxSurfaceLoadArrows = 10000;
+inline constexpr double kSurfaceLoadArrowStep = 0.2;  // m
+
+// The spacing of the arrow grid over these slabs: 0.2 m, or wider where that would exceed
+// kMaxSurfaceLoadArrows.
+double surface_load_arrow_step(const std::vector<SlabRecord>& slabs);
+
+// Start points of the surface-load arrows over one slab: a grid of the given step from half a step
+// inside its low corner, short of its far edges, just above its top face.
+std::vector<Point3> surface_load_arrow_starts(const SlabRecord& slab, double thickness,
+                                              double step = kSurfaceLoadArrowStep);
 
 }  // namespace corvalen::modeller

@@ -5,7 +5,7 @@
 // refresh is the one place where the plan scene, the 3D scene and the tables are rebuilt.
 
 #include <QObject>
-#include <QStringList>
+#include <QSet>
 #include <vector>
 
 #include "modeller/calc.h"
@@ -19,10 +19,14 @@ struct LabelOptions {
   bool beams = true, columns = true, capitals = true, slabs = true, grid = true;
 };
 
-// Overlays of both views. Selections hold column labels.
+// The columns chosen for an overlay, by record id: a deletion relabels the columns, and each
+// choice stays on the column it was made for.
+using ColumnSelection = QSet<RecordId>;
+
+// Overlays of both views.
 struct Overlays {
   bool punch_areas = false, trib_areas = false, control_areas = false, loads = false, wd_wl = false;
-  QStringList selected_trib_grids, selected_control_grids;
+  ColumnSelection selected_trib_grids, selected_control_grids;
 };
 
 struct ViewState {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -17,10 +18,13 @@
 #include "base/input_number.h"
 #include "base/modal_gui.h"
 #include "base/number_text.h"
+#include "modeller/dimension_dialogs_gui.h"
 #include "modeller/fullscreen_window_gui.h"
+#include "modeller/pick_target.h"
 #include "modeller/plan_scene.h"
 #include "modeller/plan_view_gui.h"
 #include "modeller/selection_dialog_gui.h"
+#include "modeller/table_dialogs_gui.h"
 
 namespace corvalen::modeller {
 
@@ -32,12 +36,22 @@ constexpr int kOverlayButtonWidth = 210;
 
 void print_line(const QString& text) { std::cout << text.toStdString() << std::endl; }
 
+template <class Record>
+std::optional<std::size_t> index_of(const std::vector<Record>& records, RecordId id) {
+  for (std::size_t k = 0; k < records.size(); ++k)
+    if (records[k].id == id) return k;
+  return std::nullopt;
+}
+
 }  // namespace
 
 SlabVisualizer::SlabVisualizer(Scene3DViewFactory make_3d_view, QWidget* parent) : QMainWindow(parent) {
   scene_view_ = make_3d_view(nullptr);
   const QString component = scene_view_->component_name();
   setWindowTitle(QStringLiteral("Slab Visualizer with ") + component);
+  beam_dims_dialog_ = new BeamDimensionsDialog(this);
+  column_dims_dialog_ = new ColumnDimensionsDialog(this);
+  capital_dims_dialog_ = new CapitalDimensionsDialog(this);
 
   auto* tabs = new QTabWidget;
   tabs->addTab(build_draw_tab(), QStringLiteral("Draw Slab"));
@@ -62,6 +76,18 @@ SlabVisualizer::SlabVisualizer(Scene3DViewFactory make_3d_view, QWidget* parent)
     plan_view_->show_scene(build_plan_scene(model_.state()), model_.grid());
   });
   connect(&model_, &SlabModel::changed, this, [this] { scene_view_->show_scene(build_scene3d(model_.state())); });
+  // Then the tables that have been opened; the capital table only when asked.
+  connect(&model_, &SlabModel::changed, this, [this] {
+    for (TableDialog* table : std::initializer_list<TableDialog*>{slab_table_dialog_, column_table_dialog_,
+                                                                  beam_table_dialog_, areas_table_dialog_})
+      rewrite(table);
+  });
+
+  transient_timer_.setSingleShot(true);
+  transient_timer_.setInterval(kTransientMessageMs);
+  connect(&transient_timer_, &QTimer::timeout, this, [this] { scene_view_->remove_transient_message(); });
+  scene_view_->enable_point_picking([this](const Point3& point) { pick_point_3d(point); },
+                                    QStringLiteral("Click to pick, drag to turn"), 18);
 
   update_visualization();
 }
@@ -124,11 +150,13 @@ QWidget* SlabVisualizer::build_draw_tab() {
       add_field(layout, QStringLiteral("Column heights (comma sep or single):"), defaults.column_heights, "column_heights");
   auto_beams_ = add_check(layout, QStringLiteral("Auto Generate Beams"), "auto_beams", false);
 
-  // The drawing modes come with the plan view's drawing tools.
-  for (auto [text, name] : {std::pair{"Draw Beam with Mouse (2D)", "draw_beam"},
-                            std::pair{"Draw Column with Mouse (2D)", "draw_column"},
-                            std::pair{"Draw Capital with Mouse (2D)", "draw_capital"}})
-    add_button(layout, QString::fromLatin1(text), name, kDrawButtonWidth)->setEnabled(false);
+  draw_beam_button_ = add_button(layout, QStringLiteral("Draw Beam with Mouse (2D)"), "draw_beam", kDrawButtonWidth);
+  draw_column_button_ = add_button(layout, QStringLiteral("Draw Column with Mouse (2D)"), "draw_column", kDrawButtonWidth);
+  draw_capital_button_ =
+      add_button(layout, QStringLiteral("Draw Capital with Mouse (2D)"), "draw_capital", kDrawButtonWidth);
+  connect(draw_beam_button_, &QPushButton::clicked, this, &SlabVisualizer::toggle_draw_beam_2d);
+  connect(draw_column_button_, &QPushButton::clicked, this, &SlabVisualizer::toggle_draw_column_2d);
+  connect(draw_capital_button_, &QPushButton::clicked, this, &SlabVisualizer::toggle_draw_capital_2d);
 
   show_beam_labels_ = add_check(layout, QStringLiteral("Show Beam Labels"), "show_beam_labels", true);
   show_column_labels_ = add_check(layout, QStringLiteral("Show Column Labels"), "show_column_labels", true);
@@ -146,11 +174,14 @@ QWidget* SlabVisualizer::build_draw_tab() {
 
   connect(add_button(layout, QStringLiteral("Update Visualization"), "update_visualization", kFieldWidth),
           &QPushButton::clicked, this, &SlabVisualizer::update_visualization);
-  // The information tables come with the table views.
-  for (auto [text, name] : {std::pair{"Show Beam Table", "show_beam_table"}, std::pair{"Show Column Table", "show_column_table"},
-                            std::pair{"Show Capital Table", "show_capital_table"},
-                            std::pair{"Show Slab Table", "show_slab_table"}})
-    add_button(layout, QString::fromLatin1(text), name, kFieldWidth)->setEnabled(false);
+  connect(add_button(layout, QStringLiteral("Show Beam Table"), "show_beam_table", kFieldWidth), &QPushButton::clicked,
+          this, &SlabVisualizer::show_beam_table);
+  connect(add_button(layout, QStringLiteral("Show Column Table"), "show_column_table", kFieldWidth),
+          &QPushButton::clicked, this, &SlabVisualizer::show_column_table);
+  connect(add_button(layout, QStringLiteral("Show Capital Table"), "show_capital_table", kFieldWidth),
+          &QPushButton::clicked, this, &SlabVisualizer::show_capital_table);
+  connect(add_button(layout, QStringLiteral("Show Slab Table"), "show_slab_table", kFieldWidth), &QPushButton::clicked,
+          this, &SlabVisualizer::show_slab_table);
   layout->addStretch();
   return tab;
 }
@@ -163,7 +194,8 @@ QWidget* SlabVisualizer::build_punch_tab() {
   wl_field_ = add_field(layout, QStringLiteral("Live Load WL (kN/m²):"), QStringLiteral("2.0"), "wl");
   fc_field_ = add_field(layout, QStringLiteral("Concrete Strength fc' (MPa):"), QStringLiteral("25.0"), "fc");
 
-  add_button(layout, QStringLiteral("Show Areas Table"), "show_areas_table", kOverlayButtonWidth)->setEnabled(false);
+  connect(add_button(layout, QStringLiteral("Show Areas Table"), "show_areas_table", kOverlayButtonWidth),
+          &QPushButton::clicked, this, &SlabVisualizer::show_areas_table);
   punch_button_ = add_button(layout, QStringLiteral("Show Punch Areas"), "show_punch_areas", kOverlayButtonWidth);
   trib_button_ = add_button(layout, QStringLiteral("Show Tributary Areas"), "show_trib_areas", kOverlayButtonWidth);
   control_button_ = add_button(layout, QStringLiteral("Show Punch Control Areas"), "show_control_areas", kOverlayButtonWidth);
@@ -184,7 +216,7 @@ QWidget* SlabVisualizer::build_view_panel(const QString& component) {
   caption_2d_ = new QLabel(QStringLiteral("2D Plan View (Left-click to draw beam/column/capital, Right-click to delete, "
                                           "Scroll to zoom, Esc to stop drawing)"));
   caption_2d_->setWordWrap(true);
-  plan_view_ = new InteractiveGraphicsView;
+  plan_view_ = new InteractiveGraphicsView(plan_editor());
   auto* full_2d = new QPushButton(QStringLiteral("Toggle Full Screen 2D"));
   full_2d->setObjectName(QStringLiteral("toggle_fullscreen_2d"));
   connect(full_2d, &QPushButton::clicked, this, &SlabVisualizer::toggle_fullscreen_2d);
@@ -345,8 +377,13 @@ bool SlabVisualizer::show_selection_dialog(SelectionMode mode) {
                                    : QStringLiteral("Select Grids for Punch Control Areas"),
                          labels);
   if (run_modal(dialog) != QDialog::Accepted) return false;
+  // The ticked boxes name columns by their labels of today; the selection keeps the columns.
+  ColumnSelection chosen;
+  const std::vector<AreaRecord>& areas = model_.areas();
+  for (std::size_t k = 0; k < dialog.checkboxes().size() && k < areas.size(); ++k)
+    if (dialog.checkboxes()[k]->isChecked()) chosen.insert(areas[k].column_id);
   Overlays& o = model_.view().overlays;
-  (tributary ? o.selected_trib_grids : o.selected_control_grids) = dialog.selected_labels();
+  (tributary ? o.selected_trib_grids : o.selected_control_grids) = chosen;
   return true;
 }
 
@@ -378,6 +415,176 @@ void SlabVisualizer::return_to_main_2d() { return_view(plan_view_, caption_2d_, 
 
 void SlabVisualizer::return_to_main_3d() {
   return_view(scene_view_->widget(), caption_3d_, holder_3d_, is_3d_fullscreen);
+}
+
+PlanEditor SlabVisualizer::plan_editor() {
+  PlanEditor editor;
+  editor.beam_dims = [this] { return beam_dims_dialog_->dims(); };
+  editor.column_dims = [this] { return column_dims_dialog_->dims(); };
+  editor.capital_dims = [this] { return capital_dims_dialog_->dims(); };
+  editor.add_drawn_beam = [this](const BeamRecord& beam) { add_drawn_beam(beam); };
+  editor.add_column = [this](const ColumnRecord& column) { add_column(column); };
+  editor.add_capital = [this](const CapitalRecord& capital) { add_capital(capital); };
+  editor.delete_beam = [this](RecordId id) { delete_beam(id); };
+  editor.delete_column = [this](RecordId id) { delete_column(id); };
+  editor.delete_capital = [this](RecordId id) { delete_capital(id); };
+  editor.stop_drawing = [this] { set_drawing_mode(InteractiveGraphicsView::Mode::none); };
+  return editor;
+}
+
+void SlabVisualizer::toggle_draw_beam_2d() {
+  set_drawing_mode(drawing_beam_2d ? InteractiveGraphicsView::Mode::none : InteractiveGraphicsView::Mode::beam);
+}
+
+void SlabVisualizer::toggle_draw_column_2d() {
+  set_drawing_mode(drawing_column_2d ? InteractiveGraphicsView::Mode::none : InteractiveGraphicsView::Mode::column);
+}
+
+void SlabVisualizer::toggle_draw_capital_2d() {
+  set_drawing_mode(drawing_capital_2d ? InteractiveGraphicsView::Mode::none : InteractiveGraphicsView::Mode::capital);
+}
+
+void SlabVisualizer::set_drawing_mode(InteractiveGraphicsView::Mode mode) {
+  using Mode = InteractiveGraphicsView::Mode;
+  drawing_beam_2d = mode == Mode::beam;
+  drawing_column_2d = mode == Mode::column;
+  drawing_capital_2d = mode == Mode::capital;
+  plan_view_->set_mode(mode);
+  draw_beam_button_->setText(drawing_beam_2d ? QStringLiteral("Stop Drawing Beam (2D)")
+                                             : QStringLiteral("Draw Beam with Mouse (2D)"));
+  draw_column_button_->setText(drawing_column_2d ? QStringLiteral("Stop Drawing Column (2D)")
+                                                 : QStringLiteral("Draw Column with Mouse (2D)"));
+  draw_capital_button_->setText(drawing_capital_2d ? QStringLiteral("Stop Drawing Capital (2D)")
+                                                   : QStringLiteral("Draw Capital with Mouse (2D)"));
+  beam_dims_dialog_->setVisible(drawing_beam_2d);
+  column_dims_dialog_->setVisible(drawing_column_2d);
+  capital_dims_dialog_->setVisible(drawing_capital_2d);
+}
+
+void SlabVisualizer::rewrite(TableDialog* table) {
+  if (table) table->update_table();
+}
+
+void SlabVisualizer::add_drawn_beam(const BeamRecord& beam) {
+  model_.records().add_beam(beam);
+  update_beams_input();
+  update_visualization();
+  rewrite(beam_table_dialog_);
+}
+
+void SlabVisualizer::add_column(const ColumnRecord& column) {
+  model_.records().add_column(column);
+  update_visualization();
+  rewrite(column_table_dialog_);
+}
+
+void SlabVisualizer::add_capital(const CapitalRecord& capital) {
+  model_.records().add_capital(capital);
+  update_visualization();
+  rewrite(capital_table_dialog_);
+}
+
+void SlabVisualizer::delete_beam(RecordId id) {
+  const auto k = index_of(model_.records().beams, id);
+  if (!k) return;
+  model_.records().remove_beam(*k);
+  update_beams_input();
+  update_visualization();
+  rewrite(beam_table_dialog_);
+}
+
+void SlabVisualizer::delete_column(RecordId id) {
+  const auto k = index_of(model_.records().columns, id);
+  if (!k) return;
+  model_.records().remove_column(*k);
+  update_visualization();
+  rewrite(column_table_dialog_);
+}
+
+void SlabVisualizer::delete_capital(RecordId id) {
+  const auto k = index_of(model_.records().capitals, id);
+  if (!k) return;
+  model_.records().remove_capital(*k);
+  update_visualization();
+  rewrite(capital_table_dialog_);
+}
+
+void SlabVisualizer::show_transient(const QString& text, const QColor& color) {
+  scene_view_->show_transient_message(SceneText{text, std::nullopt, 18, color});
+  transient_timer_.start();
+}
+
+// The boxes tested are those drawn, over the slab thickness of the last refresh.
+void SlabVisualizer::pick_point_3d(const Point3& point) {
+  const std::optional<PickTarget> target = find_pick_target(model_.records(), model_.grid().thickness, point);
+  if (!target) {
+    show_transient(kPickMissed, css::red);
+    return;
+  }
+  const PickTexts texts = pick_texts(model_.records(), *target);
+  QMessageBox question(QMessageBox::Question, texts.title, texts.question, QMessageBox::Yes | QMessageBox::No, this);
+  question.setDefaultButton(QMessageBox::No);
+  if (run_modal(question) != QMessageBox::Yes) return;
+  switch (target->kind) {
+    case PickKind::beam: delete_beam(target->id); break;
+    case PickKind::column: delete_column(target->id); break;
+    case PickKind::capital: delete_capital(target->id); break;
+  }
+  show_transient(texts.deleted, css::green);
+}
+
+// A table is created on its first request, wired by `wire`, and rewritten on every later one;
+// then shown, or brought to the front.
+template <class Dialog>
+void SlabVisualizer::open_table(Dialog*& dialog, const std::function<void(Dialog&)>& wire) {
+  if (!dialog) {
+    dialog = new Dialog(this, model_);
+    Dialog* table = dialog;
+    table->model()->refused = [table] {
+      dialogs().message(table, MessageKind::warning, QStringLiteral("Invalid Input"),
+                        QStringLiteral("Please enter a valid number."));
+    };
+    if (wire) wire(*table);
+  } else {
+    dialog->update_table();
+  }
+  if (dialog->isHidden()) {
+    dialog->show();
+  } else {
+    dialog->raise();
+    dialog->activateWindow();
+  }
+}
+
+void SlabVisualizer::show_beam_table() {
+  open_table<BeamTableDialog>(beam_table_dialog_, [this](BeamTableDialog& table) {
+    table.model()->edited = [this] {
+      update_beams_input();
+      update_visualization();
+    };
+  });
+}
+
+void SlabVisualizer::show_column_table() {
+  open_table<ColumnTableDialog>(column_table_dialog_, [this](ColumnTableDialog& table) {
+    table.model()->edited = [this] { update_visualization(); };
+    table.delete_record = [this](RecordId id) { delete_column(id); };
+  });
+}
+
+void SlabVisualizer::show_capital_table() {
+  open_table<CapitalTableDialog>(capital_table_dialog_, [this](CapitalTableDialog& table) {
+    table.model()->edited = [this] { update_visualization(); };
+    table.delete_record = [this](RecordId id) { delete_capital(id); };
+  });
+}
+
+void SlabVisualizer::show_slab_table() { open_table<SlabTableDialog>(slab_table_dialog_, {}); }
+
+void SlabVisualizer::show_areas_table() {
+  if (model_.areas().empty()) calculate_areas_and_loads();
+  areas_table_opened = true;
+  open_table<AreasTableDialog>(areas_table_dialog_, {});
 }
 
 }  // namespace corvalen::modeller

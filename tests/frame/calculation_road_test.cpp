@@ -337,3 +337,88 @@ TEST(CalculationRoad, ViewsOpenOnlyWhileTheirPayloadIsKept) {
   EXPECT_FALSE(road.view_available("plot_button"));
   EXPECT_FALSE(road.view_available("unknown"));
 }
+
+// A calculator of tables of its own (points kept as numbers) that reads its fields by its own
+// rules: the inputs as they stand reach it, hidden ones included.
+namespace {
+
+struct Points {
+  std::vector<double> y;
+  QString seen_hidden;  // the text of a field its option hides
+};
+
+TextsTable point_texts() {
+  TextsTable::Map fa, en;
+  const TextPairs both{fa, en};
+  both.list("table_headers", {"ردیف", "مقدار"}, {"Row", "Value"});
+  both.list("shape_combo", {"الف", "ب", "ج"}, {"A", "B", "C"});
+  return TextsTable(std::move(fa), std::move(en));
+}
+
+Outcome<Calculated<Points>> point_calculation(const FrameInputs& fields, Language) {
+  const InputNumber step = fields.input("step");
+  if (!step.is_number()) return refusal("fill every field");
+  Calculated<Points> c;
+  for (int i = 0; i < 3; ++i) c.payload.y.push_back(step.value * i);
+  c.payload.seen_hidden = fields.field_text("hidden");
+  return c;
+}
+
+ResultsTableData point_table(const Points& p, Language language) {
+  ResultsTableData t;
+  t.headers = point_texts().list(language, "table_headers");
+  for (std::size_t i = 0; i < p.y.size(); ++i) t.data.push_back({QString::number(i + 1), shortest(p.y[i])});
+  return t;
+}
+
+Calculator<FrameInputs, Points> point_calculator() {
+  Calculator<FrameInputs, Points> c({"Test/Road", "Points"}, point_texts(), &point_calculation);
+  c.inputs = {option_switch<FrameInputs>("shape"), unread_field<FrameInputs>("step"),
+              unread_field<FrameInputs>("hidden").shown_unless("shape", 2)};
+  c.table = &point_table;
+  c.export_file_name = "Points.xlsx";
+  c.failure_display = FailureDisplay::keep_previous;
+  return c;
+}
+
+FrameInputs point_inputs(const char* step, int shape = 2) {
+  FrameInputs in;
+  in.set_field("step", step);
+  in.set_field("hidden", "kept as typed");
+  in.set_option("shape", shape, "");
+  return in;
+}
+
+}  // namespace
+
+TEST(CalculationRoad, AnOwnTableOfThePayloadInEachLanguage) {
+  CalculationRoad road = make_road(point_calculator());
+  EXPECT_TRUE(road.table(Language::fa).data.empty());
+  ASSERT_TRUE(road.calculate(point_inputs("2.5"), Language::fa).ok());
+  EXPECT_TRUE(road.kept_rows().empty());
+  EXPECT_EQ(road.results_table_data()->headers, (QStringList{u("ردیف"), u("مقدار")}));
+  EXPECT_EQ(road.results_table_data()->data[2], (QStringList{"3", "5.0"}));
+  EXPECT_EQ(road.table(Language::en).headers, (QStringList{"Row", "Value"}));
+  EXPECT_EQ(road.table(Language::en).data, road.results_table_data()->data);
+  // Its own reading got the field the option hides.
+  EXPECT_EQ(road.payload<Points>()->seen_hidden, "kept as typed");
+  EXPECT_EQ(road.export_file_name(), "Points.xlsx");
+}
+
+TEST(CalculationRoad, AnOwnTableThatWouldShowInfinityIsAMathRangeErrorAndTheLastSuccessStays) {
+  CalculationRoad road = make_road(point_calculator());
+  ASSERT_TRUE(road.calculate(point_inputs("1"), Language::en).ok());
+  const Outcome<ResultSteps> out = road.calculate(point_inputs("1e308"), Language::en);  // 2e308 overflows
+  ASSERT_FALSE(out.ok());
+  EXPECT_EQ(out.message(), "math range error");
+  EXPECT_EQ(road.table(Language::en).data[2], (QStringList{"3", "2.0"}));
+  EXPECT_EQ(road.calculate(point_inputs(""), Language::en).message(), "fill every field");
+  EXPECT_DOUBLE_EQ(road.payload<Points>()->y[1], 1.0);
+}
+
+TEST(CalculationRoad, AnInputShownUnlessAnItemIsChosen) {
+  const CalculationRoad road = make_road(point_calculator());
+  EXPECT_TRUE(road.shown("hidden", point_inputs("1", 0)));
+  EXPECT_TRUE(road.shown("hidden", point_inputs("1", 1)));
+  EXPECT_FALSE(road.shown("hidden", point_inputs("1", 2)));
+}

@@ -14,8 +14,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator_frame_gui.h"
+#include "frame/card_frame_gui.h"
+#include "frame/rebuilding_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -134,7 +137,13 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       for (const ViewSpec& view : road.views())
         EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
-    if (!frame->gates_calculate()) continue;
+    if (!frame->gates_calculate()) {
+      // Only the rebuilding and the card frame, and the prestressed shear window, leave Calculate open.
+      EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame) ||
+                  dynamic_cast<ShearBeam::MainWindow*>(frame))
+          << where;
+      continue;
+    }
     ++gated;
     // "abc" in any shown field closes the gate, whatever the others hold.
     for (const auto& [key, edit] : frame->entries()) {
@@ -148,6 +157,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 18);
-  EXPECT_GE(gated, frames - 2);  // the rebuilding frame and the prestressed shear window never gate
+  EXPECT_GE(frames, 23);
+  EXPECT_GE(gated, 18);
 }

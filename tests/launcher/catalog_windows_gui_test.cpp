@@ -32,6 +32,13 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"development length(Ldh-Hook)-9-21-3-3", "HookDevelopmentLengthGUI"},
     {"Overlap-BarSplices9-21-4-2And9-21-4-5", "OverlapLengthGUI"},
     {"Section_I_crack_UnCrack", "CrackedMomentGUI"},
+    {"Ag-CompressionOnly", "ColumnSectionGUI"},
+    {"Compression", "AxialLoadGUI"},
+    {"P-M", "PM::MainWindow"},
+    {"Slender", "Slender::MainWindow"},
+    {"Ramberg-Osgood", "RambergOsgood::MainWindow"},
+    {"StrandRelaxationCalculator", "CreepRelaxationApp"},
+    {"StressBeam-Bridge", "PrestressedBeamApp"},
     {"CheckMoment", "CheckMoment::MomentCalculatorGUI"},
     {"Shear-Beam", "ShearBeam::MainWindow"},
 };
@@ -54,7 +61,7 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(still_running); });
   });
   EXPECT_EQ(QCoreApplication::exec(), still_running);  // 0: a way out ended the program
-  EXPECT_EQ(opened, 21);
+  EXPECT_EQ(opened, 28);
 }
 
 void CatalogWindows::open_every_entry(int& opened) {

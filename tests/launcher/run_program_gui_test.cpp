@@ -354,6 +354,9 @@ TEST_F(RunProgram, LaunchFailuresAreReportedAndTheMenuStays) {
                                     []() -> QMainWindow* { throw std::runtime_error("cannot build"); }};
   ScopedWindowRegistration shown_then_fails{"Beam/04-Torsion", "Torsion-Simple",
                                             [] { return new ThrowsWhenShown; }};
+  // An entry whose window type yields no window, as one not built.
+  ScopedWindowRegistration no_window{"Column/01-Compression-Pure", "Compression",
+                                     []() -> QMainWindow* { return nullptr; }};
   struct Case {
     const char* entry;
     QString description;

@@ -21,6 +21,17 @@ inline CapitalRecord capital_at(double x, double y, double extent = 0.5, double 
   return CapitalRecord{0, {}, x, y, extent, extent, extent, extent, h};
 }
 
+// A column on top of the slab and one under it at B2 (C1-A, C2-B), a capital there and a beam along
+// Y line 2 over the first span.
+inline ModelRecords stacked_columns_at_b2() {
+  ModelRecords records;
+  records.add_column(column_at(5, 4, SlabPosition::above));
+  records.add_column(column_at(5, 4, SlabPosition::below));
+  records.add_capital(capital_at(5, 4));
+  records.add_beam({0, {}, 0, 3.8, 5, 0.4, 0.4, 0.6});
+  return records;
+}
+
 // A model as a refresh leaves it: records built from `inputs`, areas from the default shear-punch
 // inputs when asked.
 inline ModelState built_state(const GeometryInputs& inputs, ModelRecords records = {}, bool with_areas = false) {

@@ -83,16 +83,11 @@ TEST(PlanScene, GridLabelsAndRecordLabelsFollowTheirSwitches) {
 }
 
 TEST(PlanScene, RecordsInDrawingOrderWithTheirColours) {
-  ModelRecords records;
-  records.add_column(column_at(5, 4, SlabPosition::above));
-  records.add_column(column_at(5, 4, SlabPosition::below));
-  records.add_capital(capital_at(5, 4));
-  records.add_beam({0, {}, 0, 3.8, 5, 0.4, 0.4, 0.6});
-  ModelState state = built_state(GeometryInputs{}, records, true);
+  ModelState state = built_state(GeometryInputs{}, stacked_columns_at_b2(), true);
   state.view.overlays.punch_areas = state.view.overlays.trib_areas = state.view.overlays.control_areas = true;
   state.view.overlays.loads = true;
-  state.view.overlays.selected_trib_grids = QStringList{"C2-B"};
-  state.view.overlays.selected_control_grids = QStringList{"C1-A"};
+  state.view.overlays.selected_trib_grids = {state.records.columns[1].id};
+  state.view.overlays.selected_control_grids = {state.records.columns[0].id};
   const PlanScene scene = build_plan_scene(state);
 
   // Later items lie on top of earlier ones.
@@ -110,6 +105,7 @@ TEST(PlanScene, RecordsInDrawingOrderWithTheirColours) {
   EXPECT_EQ(columns[0]->fill, QColor(0, 255, 0, 100));
   EXPECT_EQ(columns[1]->pen.color, QColor(255, 0, 0)) << "the later column, under the slab, is drawn on top";
   EXPECT_EQ(columns[1]->record, 1);
+  EXPECT_EQ(columns[1]->id, state.records.columns[1].id) << "each shape names its own record";
   EXPECT_EQ(texts(of_kind(scene, PlanItemKind::column_label)), (QStringList{"C1-A", "C2-B"}));
 
   const auto capitals = of_kind(scene, PlanItemKind::capital);
@@ -147,7 +143,7 @@ TEST(PlanScene, LoadsOfTheInteriorColumn) {
   ModelState state = default_with_columns();
   state.view.overlays.loads = true;
   EXPECT_TRUE(of_kind(build_plan_scene(state), PlanItemKind::load_text).empty()) << "no tributary selection, no loads";
-  state.view.overlays.selected_trib_grids = QStringList{"C5-B"};
+  state.view.overlays.selected_trib_grids = {state.records.columns[4].id};
   const PlanScene scene = build_plan_scene(state);
   const auto loads = of_kind(scene, PlanItemKind::load_text);
   ASSERT_EQ(loads.size(), 1u);

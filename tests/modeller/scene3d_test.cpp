@@ -37,14 +37,9 @@ void expect_point(const Point3& p, double x, double y, double z) {
 }
 
 ModelState sample_model() {
-  ModelRecords records;
-  records.add_column(column_at(5, 4, SlabPosition::above));
-  records.add_column(column_at(5, 4, SlabPosition::below));
-  records.add_capital(capital_at(5, 4));
-  records.add_beam({0, {}, 0, 3.8, 5, 0.4, 0.4, 0.6});
   GeometryInputs in;
   in.thickness = "0.25";
-  return built_state(in, records, true);
+  return built_state(in, stacked_columns_at_b2(), true);
 }
 
 }  // namespace
@@ -112,8 +107,8 @@ TEST(Scene3D, OverlayPlatesJustUnderTheTopFace) {
   ModelState state = sample_model();
   Overlays& o = state.view.overlays;
   o.punch_areas = o.trib_areas = o.control_areas = o.loads = true;
-  o.selected_trib_grids = QStringList{"C2-B"};
-  o.selected_control_grids = QStringList{"C1-A", "C2-B"};
+  o.selected_trib_grids = {state.records.columns[1].id};
+  o.selected_control_grids = {state.records.columns[0].id, state.records.columns[1].id};
   const Scene3D scene = build_scene3d(state);
 
   const auto punch = boxes(scene, BoxKind::punch_area);
@@ -155,4 +150,40 @@ TEST(Scene3D, SurfaceLoadsAsArrowsOverEverySlab) {
   expect_point(loads->points[0], 2.5, 2, 0.3);
 
   EXPECT_TRUE(surface_load_arrow_starts({{}, 0, 0, -1, 4, 0.2}, 0.2).empty()) << "no slab, no arrows";
+}
+
+TEST(Scene3D, SurfaceLoadArrowsAreBoundedOverLargeFloors) {
+  struct Case {
+    const char* name;
+    const char* spans_x;
+    const char* lengths_x;
+    const char* spans_y;
+    const char* lengths_y;
+    double least_share;  // of the bound, as whole rows of arrows per bay allow
+  };
+  const Case cases[] = {
+      {"20 x 20 bays of 5 m x 4 m", "20", "5", "20", "4", 0.9},
+      {"one bay of 100 m x 100 m", "1", "100", "1", "100", 0.98},
+      {"100 x 100 bays of 100 m: one arrow per bay", "100", "100", "100", "100", 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GeometryInputs in;
+    in.spans_x = c.spans_x;
+    in.lengths_x = c.lengths_x;
+    in.spans_y = c.spans_y;
+    in.lengths_y = c.lengths_y;
+    ModelState state = built_state(in);
+    state.view.overlays.wd_wl = true;
+    const Scene3D scene = build_scene3d(state);
+    ASSERT_EQ(scene.arrows.size(), 1u);
+    const std::size_t count = scene.arrows[0].starts.size();
+    EXPECT_LE(count, kMaxSurfaceLoadArrows);
+    EXPECT_GE(count, c.least_share * kMaxSurfaceLoadArrows) << "still as dense a field as the bound allows";
+    const double step = surface_load_arrow_step(state.records.slabs);
+    EXPECT_GT(step, 0.2);
+    // Evenly spread: the first arrow half a step inside the first slab's corner.
+    expect_point(scene.arrows[0].starts[0], step / 2, step / 2, 0.25);
+  }
+  EXPECT_EQ(surface_load_arrow_step(built_state(GeometryInputs{}).records.slabs), 0.2) << "the default floor keeps 0.2 m";
 }

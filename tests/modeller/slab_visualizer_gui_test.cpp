@@ -2,11 +2,13 @@
 
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include "modeller/fullscreen_window_gui.h"
 #include "modeller/selection_dialog_gui.h"
+#include "modeller/table_dialogs_gui.h"
 #include "modeller/window_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -29,12 +31,6 @@ QStringList plan_texts(InteractiveGraphicsView& view, PlanItemKind kind) {
     if (const PlanTag* tag = plan_tag(item); tag && tag->kind == kind)
       texts << static_cast<QGraphicsSimpleTextItem*>(item)->text();
   return texts;
-}
-
-QStringList message_lines(const RecordingDialogs& d) {
-  QStringList lines;
-  for (const auto& m : d.messages) lines << m.title + ": " + m.text;
-  return lines;
 }
 
 // Ticks only the boxes named and accepts; keeps what it saw.
@@ -198,7 +194,7 @@ TEST(SlabVisualizer, SelectedColumnsShowTheirTributaryAreasAndLoads) {
   ASSERT_EQ(answer.offered.size(), 12);
   EXPECT_EQ(answer.offered.front(), "C1-B");
   EXPECT_EQ(m.button("show_trib_areas")->text(), "Hide Tributary Areas");
-  EXPECT_EQ(m.window.model().view().overlays.selected_trib_grids, QStringList{"C5-B"});
+  EXPECT_EQ(m.labels_of(m.window.model().view().overlays.selected_trib_grids), QStringList{"C5-B"});
   ASSERT_EQ(m.plan().trib_items.size(), 1);
   EXPECT_EQ(m.plan().trib_items[0]->boundingRect().center(), QPointF(250, 200));
   EXPECT_EQ(count_kind(m.last_scene(), BoxKind::trib_area), 1);
@@ -219,7 +215,7 @@ TEST(SlabVisualizer, SelectedColumnsShowTheirTributaryAreasAndLoads) {
     m.press("show_trib_areas");
   }
   EXPECT_EQ(m.button("show_trib_areas")->text(), "Show Tributary Areas");
-  EXPECT_EQ(m.window.model().view().overlays.selected_trib_grids, QStringList{"C5-B"});
+  EXPECT_EQ(m.labels_of(m.window.model().view().overlays.selected_trib_grids), QStringList{"C5-B"});
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -233,7 +229,7 @@ TEST(SlabVisualizer, ControlAreasHaveTheirOwnSelection) {
   m.press("show_control_areas");
   EXPECT_EQ(answer.title, "Select Grids for Punch Control Areas");
   EXPECT_EQ(m.button("show_control_areas")->text(), "Hide Punch Control Areas");
-  EXPECT_EQ(m.window.model().view().overlays.selected_control_grids, (QStringList{"C1-B", "C12-B"}));
+  EXPECT_EQ(m.labels_of(m.window.model().view().overlays.selected_control_grids), (QStringList{"C1-B", "C12-B"}));
   EXPECT_TRUE(m.window.model().view().overlays.selected_trib_grids.isEmpty());
   EXPECT_EQ(m.plan().control_items.size(), 2);
   EXPECT_EQ(count_kind(m.last_scene(), BoxKind::control_area), 2);
@@ -361,4 +357,112 @@ TEST(SlabVisualizer, RendersToAPicture) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.window));
   m.press("show_punch_areas");
   EXPECT_TRUE(m.window.grab().save(folder + "/modeller_window_offscreen.png"));
+}
+
+namespace {
+
+// Answers the question a pick asks, and keeps what it asked.
+struct QuestionAnswer {
+  explicit QuestionAnswer(int button) : answer(button) {}
+  int answer;
+  QStringList asked;
+  bool no_is_default = false;
+  bool yes_and_no = false;
+  int operator()(QDialog& d) {
+    auto& box = dynamic_cast<QMessageBox&>(d);
+    asked << box.windowTitle() + ": " + box.text();
+    no_is_default = box.defaultButton() == box.button(QMessageBox::No);
+    yes_and_no = box.standardButtons() == (QMessageBox::Yes | QMessageBox::No);
+    return answer;
+  }
+};
+
+struct Picking {
+  RecordingDialogs dialogs;
+  Modeller m;
+  Picking() {
+    m.check("auto_columns")->setChecked(true);
+    m.check("auto_beams")->setChecked(true);
+    m.press("update_visualization");
+  }
+  void pick(const Point3& p, QuestionAnswer& answer) {
+    ModalAnswer modal([&](QDialog& d) { return answer(d); });
+    m.view3d->pick(p);
+  }
+};
+
+}  // namespace
+
+TEST(SlabVisualizer, PickingIsSetUpOnceWithItsInstruction) {
+  RecordingDialogs dialogs;
+  Modeller m;
+  EXPECT_TRUE(m.view3d->pick);
+  EXPECT_FALSE(m.view3d->instruction.isEmpty());
+  EXPECT_EQ(m.view3d->instruction_size, 18);
+}
+
+TEST(SlabVisualizer, APickedBeamIsDeletedWhenTheAnswerIsYes) {
+  Picking p;
+  p.m.press("show_beam_table");
+  const std::size_t before = p.m.view3d->scenes.size();
+  QuestionAnswer yes(QMessageBox::Yes);
+  p.pick({2.5, 4.1, 0.2}, yes);  // the top face of the beam along X on Y line 2, first span
+  EXPECT_EQ(yes.asked, QStringList{"Delete Beam: Delete beam B4 at (0.00, 3.80)?"});
+  EXPECT_TRUE(yes.no_is_default && yes.yes_and_no);
+  const ModelRecords& records = p.m.window.model().records();
+  ASSERT_EQ(records.beams.size(), 16u);
+  EXPECT_EQ(records.beams[3].label, "B4");
+  EXPECT_EQ(records.beams[3].x_start, 5.0) << "the former B5";
+  EXPECT_EQ(p.m.field("beams")->text().count(';'), 15);
+  EXPECT_EQ(p.m.view3d->scenes.size(), before + 1) << "refreshed once";
+  EXPECT_EQ(p.m.window.beam_table_dialog()->model()->rowCount(), 16);
+  ASSERT_TRUE(p.m.view3d->transient) << "shown after the refresh, so it stays";
+  EXPECT_EQ(p.m.view3d->transient->text, "Beam deleted. Click on another beam to delete.");
+  EXPECT_EQ(p.m.view3d->transient->color, QColor(0, 128, 0));
+  EXPECT_EQ(p.m.view3d->transient->font_size, 18);
+  EXPECT_FALSE(p.m.view3d->transient->at) << "at the upper edge";
+  EXPECT_TRUE(p.m.window.transient_timer().isActive());
+  EXPECT_EQ(p.m.window.transient_timer().interval(), 3000);
+  EXPECT_TRUE(p.m.window.transient_timer().isSingleShot());
+}
+
+TEST(SlabVisualizer, AnsweringNoOrMissingChangesNothing) {
+  Picking p;
+  const std::size_t before = p.m.view3d->scenes.size();
+  QuestionAnswer no(QMessageBox::No);
+  p.pick({5.1, 4.0, -1.0}, no);  // on the column under B2
+  EXPECT_EQ(no.asked, QStringList{"Delete Column: Delete column C5-B at (5.00, 4.00)?"});
+  EXPECT_EQ(p.m.window.model().records().columns.size(), 12u);
+  EXPECT_FALSE(p.m.view3d->transient) << "no message";
+  EXPECT_EQ(p.m.view3d->scenes.size(), before);
+
+  QuestionAnswer unasked(QMessageBox::Yes);
+  p.pick({2.5, 2.0, 0.2}, unasked);  // a slab's top face away from every beam
+  EXPECT_TRUE(unasked.asked.isEmpty());
+  ASSERT_TRUE(p.m.view3d->transient);
+  EXPECT_EQ(p.m.view3d->transient->text,
+            "No beam or column or capital selected. Click on a beam or column or capital to delete.");
+  EXPECT_EQ(p.m.view3d->transient->color, QColor(255, 0, 0));
+  EXPECT_EQ(p.m.view3d->scenes.size(), before);
+  EXPECT_TRUE(p.dialogs.messages.empty());
+}
+
+TEST(SlabVisualizer, APickedCapitalAndColumnGoFromTheirTables) {
+  Picking p;
+  p.m.window.add_capital({0, {}, 5, 4, 0.5, 0.5, 0.5, 0.5, 0.3});
+  p.m.press("show_capital_table");
+  p.m.press("show_column_table");
+  QuestionAnswer yes(QMessageBox::Yes);
+  p.pick({5.4, 3.6, -0.3}, yes);
+  EXPECT_EQ(yes.asked, QStringList{"Delete Capital: Delete capital CP1 at (5.00, 4.00)?"});
+  EXPECT_TRUE(p.m.window.model().records().capitals.empty());
+  EXPECT_EQ(p.m.window.capital_table_dialog()->model()->rowCount(), 0);
+  EXPECT_EQ(p.m.view3d->transient->text, "Capital deleted. Click on another capital to delete.");
+
+  p.pick({0.0, 0.0, 1.0 - 3.0}, yes);  // the foot of C1-B
+  EXPECT_EQ(yes.asked.last(), "Delete Column: Delete column C1-B at (0.00, 0.00)?");
+  EXPECT_EQ(p.m.window.model().records().columns.size(), 11u);
+  EXPECT_EQ(p.m.window.column_table_dialog()->model()->rowCount(), 11);
+  EXPECT_EQ(p.m.window.model().records().columns[0].label, "C1-B");
+  EXPECT_EQ(p.m.view3d->transient->text, "Column deleted. Click on another column to delete.");
 }

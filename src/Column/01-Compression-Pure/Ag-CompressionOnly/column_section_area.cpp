@@ -19,7 +19,7 @@ SectionArea calculate_section_area(double fc, double fy, double Pu, double rho_g
 Outcome<Calculated<SectionArea>> calculate(const Inputs& in, Language language) {
   for (double x : {in.fc, in.fy, in.Pu, in.rho_g})
     if (!std::isfinite(x)) return fail(QString::fromUtf8(kMathRange));
-  if (in.rho_g >= 1.0) return fail(texts().text(language, QStringLiteral("error_rho_g_ratio")));
+  if (in.rho_g >= 1.0) return refusal(texts().text(language, QStringLiteral("error_rho_g_ratio")));
 
   return guarded([&] {
     Calculated<SectionArea> out;

@@ -38,7 +38,7 @@ bool on_segment(double x, double y, double x1, double y1, double x2, double y2, 
 
 Outcome<InteractionPoints> compute_interaction_points(double fc, double fy, double b, double h,
                                                       const std::vector<BarLayer>& layers, ColumnType type) {
-  if (layers.size() < 2) return fail(QString::fromUtf8(kTooFewLayers));
+  if (layers.size() < 2) return refusal(QString::fromUtf8(kTooFewLayers));
   if (!all_finite(fc, fy, b, h, layers)) return fail(QString::fromUtf8(kMathRange));
   const std::vector<BarLayer> ordered = ordered_by_depth(layers);
   const double dn = ordered.back().d;

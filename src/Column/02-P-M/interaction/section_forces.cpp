@@ -41,7 +41,7 @@ Outcome<double> find_C_for_Pn0(double fc, double fy, double Es, double b, double
   const double f_low = Pn(low), f_high = Pn(high);
   // Signs compared directly: the product of two large or two tiny forces would overflow or vanish.
   const bool opposite = (f_low < 0.0 && f_high > 0.0) || (f_low > 0.0 && f_high < 0.0);
-  if (!opposite) return fail(QString::fromUtf8(kBisectionNoSignChange));
+  if (!opposite) return refusal(QString::fromUtf8(kBisectionNoSignChange));
   for (int i = 0; i < 100; ++i) {
     const double mid = (low + high) / 2.0;
     const double f_mid = Pn(mid);
@@ -51,7 +51,7 @@ Outcome<double> find_C_for_Pn0(double fc, double fy, double Es, double b, double
     else
       high = mid;
   }
-  return fail(QString::fromUtf8(kBisectionNoConvergence));
+  return refusal(QString::fromUtf8(kBisectionNoConvergence));
 }
 
 }  // namespace corvalen::interaction

@@ -5,7 +5,7 @@
 namespace corvalen::PM {
 
 Outcome<Calculated<Payload>> calculate(const Inputs& in, Language language) {
-  if (in.layers.size() < 2) return fail(texts().text(language, QStringLiteral("error_few_layers")));
+  if (in.layers.size() < 2) return refusal(texts().text(language, QStringLiteral("error_few_layers")));
   Outcome<interaction::InteractionPoints> points =
       interaction::compute_interaction_points(in.fc, in.fy, in.b, in.h, in.layers, in.column_type);
   if (!points.ok()) return points.failure();

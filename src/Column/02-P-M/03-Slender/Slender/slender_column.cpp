@@ -80,7 +80,7 @@ std::vector<QStringList> slender_detail_rows(const std::vector<SlenderDetail>& d
 }
 
 Outcome<Calculated<Payload>> calculate(const Inputs& in, Language language) {
-  if (in.layers.size() < 2) return fail(text(language, "error_few_layers"));
+  if (in.layers.size() < 2) return refusal(text(language, "error_few_layers"));
   Calculated<Payload> out;
   Payload& p = out.payload;
   p.user_pu = in.pu;

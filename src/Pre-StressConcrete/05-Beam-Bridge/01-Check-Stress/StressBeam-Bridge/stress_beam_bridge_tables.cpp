@@ -55,7 +55,7 @@ std::vector<GeneralRowTexts> general_rows(const Result& r) {
 
 ResultsTableData general_table(const Result& r, Language language) {
   ResultsTableData t;
-  t.headers = texts().list(language, QStringLiteral("general_headers"));
+  t.headers = texts().list(language, QStringLiteral("table_headers"));
   const std::vector<GeneralRowTexts> rows = general_rows(r);
   for (std::size_t i = 0; i < rows.size(); ++i)
     t.data.push_back({rows[i].parameter, rows[i].value, rows[i].unit,

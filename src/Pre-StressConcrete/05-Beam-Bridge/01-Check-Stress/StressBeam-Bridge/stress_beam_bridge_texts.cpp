@@ -56,7 +56,7 @@ void own_texts(const TextPairs& both) {
   both("strand_section_button", "نمایش مقطع و کابل در طول تیر", "Show Section & Strand at X");
   both("export_button", "خروجی اکسل نتایج", "Export to Excel");
   both("results_label", "جدول نتایج تحلیل کلی:", "General Analysis Results:");
-  both.list("general_headers", {"پارامتر", "مقدار", "واحد", "توضیحات"}, {"Parameter", "Value", "Unit", "Description"});
+  both.list("table_headers", {"پارامتر", "مقدار", "واحد", "توضیحات"}, {"Parameter", "Value", "Unit", "Description"});
   const QStringList station_headers{"X (mm)",     "e(x) (mm)",  "MD,min (kN.m)", "Mmax (kN.m)", "Msus (kN.m)",
                                     "σ_ti (MPa)", "σ_all_ti",   "Check",         "σ_ci (MPa)",  "σ_all_ci",
                                     "Check",      "σ_cs (MPa)", "σ_all_cs",      "Check",       "σ_sus (MPa)",
