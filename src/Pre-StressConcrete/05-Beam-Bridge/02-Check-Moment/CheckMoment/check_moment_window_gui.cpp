@@ -23,6 +23,7 @@
 #include "frame/calculator.h"
 #include "frame/frame_texts.h"
 #include "frame/screen_fit_gui.h"
+#include "frame/text_direction_gui.h"
 
 namespace corvalen::CheckMoment {
 
@@ -233,6 +234,8 @@ void MomentCalculatorGUI::setup_results_panel(QGridLayout* tab_grid) {
   results_label_->setProperty("role", QStringLiteral("field"));
   auto* table = new QTableWidget(panel);
   table->setObjectName(QStringLiteral("results_table"));
+  // Formulas, calculations and numbers read left to right in the Persian table too.
+  read_texts_in_their_direction(table);
   table->setColumnCount(text_list(QStringLiteral("table_headers")).size());
   const int widths[] = {220, 280, 280, 100, 80, 200};
   for (int c = 0; c < table->columnCount() && c < 6; ++c) table->setColumnWidth(c, widths[c]);

@@ -1,6 +1,7 @@
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_window_gui.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,8 +21,10 @@
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_charts_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
+#include "frame/fitted_columns_gui.h"
 #include "frame/results_table_gui.h"
 #include "frame/screen_fit_gui.h"
+#include "frame/text_direction_gui.h"
 
 namespace corvalen::ShearBeam {
 
@@ -158,7 +161,7 @@ QTableWidget {
   background-color: #FFFFFF; alternate-background-color: #F0FDF4; border: none; color: #111827;
   border-radius: 6px;
 }
-QTableWidget::item { padding: 8px; border-bottom: 1px solid #E5E7EB; }
+QTableWidget::item { padding: 8px; }
 QHeaderView::section { background-color: #10B981; color: #FFFFFF; font-weight: bold; padding: 8px; border: none; }
 )");
 }
@@ -314,6 +317,9 @@ void MainWindow::setup_analysis_tab_content() {
   table->setObjectName(QStringLiteral("table"));
   table->setAlternatingRowColors(true);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Numbers read left to right in the Persian table too ("-0.000066", never "0.000066-").
+  read_texts_in_their_direction(table);
+  table->viewport()->installEventFilter(this);
   set_results_table(table);
   layout->addWidget(note_label_);
   layout->addWidget(table, 1);
@@ -369,8 +375,8 @@ void MainWindow::on_method_change(int index) {
 }
 
 void MainWindow::results_shown() {
-  populate_table();
   if (!method_recalculation_) tab_widget_->setCurrentWidget(analysis_tab_);
+  populate_table();
 }
 
 void MainWindow::populate_table() {
@@ -386,7 +392,15 @@ void MainWindow::populate_table() {
   show_rows(table, shown.cells);
   for (int r = 0; r < table->rowCount(); ++r)
     for (int c = 0; c < table->columnCount(); ++c) table->item(r, c)->setTextAlignment(Qt::AlignCenter);
-  table->resizeColumnsToContents();
+  // Measured in the table's own style, which a table not shown yet has not taken.
+  table->ensurePolished();
+  fit_columns_to_width(*table);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The columns follow the room the window gives the table.
+  if (event->type() == QEvent::Resize && watched == results_table()->viewport()) fit_columns_to_width(*results_table());
+  return CalculatorFrame::eventFilter(watched, event);
 }
 
 CORVALEN_REGISTER_WINDOW(kEntry, MainWindow)

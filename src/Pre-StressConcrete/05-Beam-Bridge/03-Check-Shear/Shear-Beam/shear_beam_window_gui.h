@@ -48,6 +48,7 @@ class MainWindow : public CalculatorFrame {
 
  protected:
   void results_shown() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setup_language_panel(QVBoxLayout* central);
