@@ -13,6 +13,7 @@ TextsTable build() {
        "Shrinkage Strain Calculator - Collins & Mitchell Method");
   both("t_days_label", "مدت زمان خشک شدن (t) (روز):", "Drying Duration (t) (days):");
   both("L_length_label", "طول عضو (L) (mm):", "Member Length (L) (mm):");
+  both("export_title", "Save Excel", "Save Excel");
   both.list("table_headers", {"پارامتر", "فرمول / توضیحات", "محاسبه", "مقدار", "واحد"},
             {"Parameter", "Formula / Description", "Calculation", "Value", "Unit"});
   both.list("param_names",
