@@ -18,11 +18,11 @@
 #include "Pre-StressConcrete/05-Beam-Bridge/02-Check-Moment/CheckMoment/check_moment.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/02-Check-Moment/CheckMoment/section_view.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/02-Check-Moment/CheckMoment/section_view_dialog_gui.h"
+#include "Pre-StressConcrete/own_frame_window_gui.h"
 #include "base/modal_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
 #include "frame/frame_texts.h"
-#include "frame/screen_fit_gui.h"
 #include "frame/text_direction_gui.h"
 
 namespace corvalen::CheckMoment {
@@ -70,64 +70,23 @@ Calculator<Inputs, Values> calculator() {
   return c;
 }
 
+// The window's own: its scrolling inputs and the section button.
 QString window_style() {
   return QStringLiteral(R"(
-QMainWindow, QMainWindow > QWidget { background-color: #F0F4F8; }
-QLabel { color: #111827; background: transparent; }
-QLabel[role="field"] { font-weight: bold; }
 QScrollArea#inputScroll, QScrollArea#inputScroll > QWidget > QWidget { background-color: #F8FAFC; border: none; }
-QLineEdit {
-  background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; border-radius: 4px; padding: 5px;
-}
-QLineEdit:focus { border: 1px solid #10B981; }
-QComboBox {
-  background-color: #FFFFFF; color: #111827; border: 1px solid #D1D5DB; border-radius: 4px; padding: 5px;
-}
-QComboBox QAbstractItemView { selection-background-color: #10B981; selection-color: #FFFFFF; }
-QTabWidget::pane { border: none; background-color: #F8FAFC; border-radius: 8px; }
-QTabBar::tab {
-  background-color: #C7D2FE; color: #111827; padding: 10px 20px;
-  border-top-left-radius: 8px; border-top-right-radius: 8px; margin-right: 2px;
-}
-QTabBar::tab:selected { background-color: #10B981; color: #FFFFFF; }
-QTabBar::tab:hover:!selected { background-color: #A5B4FC; }
-QPushButton { color: #FFFFFF; font-weight: bold; border-radius: 6px; padding: 10px; }
-QPushButton#calculate_button { background-color: #10B981; }
-QPushButton#calculate_button:hover { background-color: #059669; }
 QPushButton#view_section_button { background-color: #6366F1; }
 QPushButton#view_section_button:hover { background-color: #4F46E5; }
-QPushButton#export_button { background-color: #3B82F6; }
-QPushButton#export_button:hover { background-color: #2563EB; }
-QPushButton:disabled { background-color: #E2E8F0; color: #9CA3AF; }
 QTableWidget { background-color: #FFFFFF; color: #111827; border: 1px solid #E2E8F0; }
-QHeaderView::section {
-  background-color: #10B981; color: #FFFFFF; font-weight: bold; padding: 6px; border: none;
-}
 )");
-}
-
-QLabel* field_label(QWidget* parent, const QString& key) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(key + QStringLiteral("_label"));
-  label->setProperty("role", QStringLiteral("field"));
-  return label;
 }
 
 }  // namespace
 
 MomentCalculatorGUI::MomentCalculatorGUI(QWidget* parent) : CalculatorFrame(make_road(calculator()), parent) {
-  setGeometry(fitted_geometry(QRect(50, 50, 1500, 850), available_geometry(this)));
-  setFont(QFont(QStringLiteral("Arial"), 11));
-  setStyleSheet(window_style());
-
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  auto* central_layout = new QVBoxLayout(central);
-  central_layout->setContentsMargins(15, 15, 15, 15);
-  central_layout->setSpacing(10);
+  QVBoxLayout* central_layout = prestressed::own_frame_column(*this, QRect(50, 50, 1500, 850), window_style());
   setup_language_panel(central_layout);
 
-  tab_widget_ = new QTabWidget(central);
+  tab_widget_ = new QTabWidget(centralWidget());
   tab_widget_->setObjectName(QStringLiteral("tab_widget"));
   QFont tab_font(QStringLiteral("Arial"), 12);
   tab_font.setBold(true);
@@ -151,9 +110,7 @@ MomentCalculatorGUI::~MomentCalculatorGUI() = default;
 void MomentCalculatorGUI::setup_language_panel(QVBoxLayout* central) {
   auto* row = new QGridLayout();
   row->setContentsMargins(0, 0, 0, 0);
-  language_label_ = new QLabel(centralWidget());
-  language_label_->setObjectName(QStringLiteral("language_label"));
-  language_label_->setProperty("role", QStringLiteral("field"));
+  language_label_ = prestressed::field_label(centralWidget(), QStringLiteral("language"));
   auto* combo = new QComboBox(centralWidget());
   combo->setObjectName(QStringLiteral("language_combo"));
   combo->setMinimumWidth(100);
@@ -190,7 +147,7 @@ void MomentCalculatorGUI::setup_input_panel(QGridLayout* tab_grid) {
       grid->addWidget(line, row++, 0, 1, 2);
       separated = true;
     }
-    QLabel* label = field_label(panel, input.key);
+    QLabel* label = prestressed::field_label(panel, input.key);
     grid->addWidget(label, row, 0);
     if (input.is_field()) {
       auto* edit = new QLineEdit(input.default_text, panel);
@@ -229,9 +186,7 @@ void MomentCalculatorGUI::setup_results_panel(QGridLayout* tab_grid) {
   auto* panel = new QWidget();
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  results_label_ = new QLabel(panel);
-  results_label_->setObjectName(QStringLiteral("results_label"));
-  results_label_->setProperty("role", QStringLiteral("field"));
+  results_label_ = prestressed::field_label(panel, QStringLiteral("results"));
   auto* table = new QTableWidget(panel);
   table->setObjectName(QStringLiteral("results_table"));
   // Formulas, calculations and numbers read left to right in the Persian table too.

@@ -19,11 +19,11 @@
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_table.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_charts_window_gui.h"
+#include "Pre-StressConcrete/own_frame_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
 #include "frame/fitted_columns_gui.h"
 #include "frame/results_table_gui.h"
-#include "frame/screen_fit_gui.h"
 #include "frame/text_direction_gui.h"
 
 namespace corvalen::ShearBeam {
@@ -122,62 +122,34 @@ Calculator<Typed, ShearAnalysis> calculator() {
   return c;
 }
 
+// The window's own: the scrolling groups, the chart button, the note and the station table.
 QString window_style() {
   return QStringLiteral(R"(
-QMainWindow, QWidget#shearCentral, QScrollArea#inputScroll > QWidget > QWidget#inputContainer { background-color: #F0F4F8; }
 QWidget#inputContainer { background: transparent; }
 QScrollArea#inputScroll { background-color: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }
-QLabel { color: #111827; }
 QGroupBox {
   font-weight: bold; color: #1F2937; background-color: #FFFFFF; border: 1px solid #D1D5DB;
   border-radius: 8px; margin-top: 15px; padding-top: 10px;
 }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 5px; }
-QLabel[role="field"] { color: #374151; font-weight: bold; font-size: 12px; }
-QLineEdit {
-  background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; padding: 6px;
-  selection-background-color: #10B981;
-}
-QLineEdit:focus { border: 1px solid #10B981; background-color: #F0FDF4; }
-QComboBox { background-color: #FFFFFF; border: 1px solid #D1D5DB; border-radius: 6px; padding: 6px; }
-QComboBox:hover { background-color: #E2E8F0; }
-QTabWidget::pane { border: none; background-color: #F8FAFC; border-radius: 8px; }
-QTabBar::tab {
-  background-color: #C7D2FE; color: #111827; padding: 10px 20px;
-  border-top-left-radius: 8px; border-top-right-radius: 8px; margin-right: 2px;
-}
-QTabBar::tab:selected { background-color: #10B981; color: #FFFFFF; }
-QTabBar::tab:hover:!selected { background-color: #A5B4FC; }
-QPushButton { color: #FFFFFF; font-weight: bold; font-size: 14px; border-radius: 6px; padding: 12px; }
-QPushButton#calculate_button { background-color: #10B981; }
-QPushButton#calculate_button:hover { background-color: #059669; }
+QLabel[role="field"] { color: #374151; font-size: 12px; }
+QLineEdit:focus { background-color: #F0FDF4; }
+QPushButton { font-size: 14px; padding: 12px; }
 QPushButton#show_charts_button { background-color: #8B5CF6; }
 QPushButton#show_charts_button:hover { background-color: #7C3AED; }
-QPushButton#export_button { background-color: #3B82F6; }
-QPushButton#export_button:hover { background-color: #2563EB; }
-QPushButton:disabled { background-color: #E2E8F0; color: #9CA3AF; }
 QLabel#note_label { color: #DC2626; font-style: italic; font-weight: bold; margin-bottom: 5px; }
 QTableWidget {
   background-color: #FFFFFF; alternate-background-color: #F0FDF4; border: none; color: #111827;
   border-radius: 6px;
 }
 QTableWidget::item { padding: 8px; }
-QHeaderView::section { background-color: #10B981; color: #FFFFFF; font-weight: bold; padding: 8px; border: none; }
 )");
 }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : CalculatorFrame(make_road(calculator()), parent) {
-  setGeometry(fitted_geometry(QRect(50, 50, 1400, 900), available_geometry(this)));
-  setFont(QFont(QStringLiteral("Arial"), 11));
-  setStyleSheet(window_style());
-  auto* central = new QWidget(this);
-  central->setObjectName(QStringLiteral("shearCentral"));
-  setCentralWidget(central);
-  auto* central_layout = new QVBoxLayout(central);
-  central_layout->setContentsMargins(15, 15, 15, 15);
-  central_layout->setSpacing(10);
+  QVBoxLayout* central_layout = prestressed::own_frame_column(*this, QRect(50, 50, 1400, 900), window_style());
   setup_language_panel(central_layout);
   setup_tabs(central_layout);
   update_ui_texts();
@@ -194,11 +166,7 @@ QGroupBox* MainWindow::group(const QString& key) const {
 void MainWindow::setup_language_panel(QVBoxLayout* central) {
   auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
-  language_label_ = new QLabel(centralWidget());
-  language_label_->setObjectName(QStringLiteral("language_label"));
-  QFont bold = language_label_->font();
-  bold.setBold(true);
-  language_label_->setFont(bold);
+  language_label_ = prestressed::field_label(centralWidget(), QStringLiteral("language"));
   auto* combo = new QComboBox(centralWidget());
   combo->setObjectName(QStringLiteral("language_combo"));
   combo->addItems(text_list(Language::fa, QStringLiteral("language_combo")));
@@ -268,9 +236,7 @@ void MainWindow::create_method_selector(QVBoxLayout* parent_layout) {
   box->setObjectName(QStringLiteral("group_general"));
   groups_[QStringLiteral("group_general")] = box;
   auto* row = new QHBoxLayout(box);
-  auto* label = new QLabel(box);
-  label->setObjectName(QStringLiteral("method_label"));
-  label->setProperty("role", QStringLiteral("field"));
+  QLabel* label = prestressed::field_label(box, QStringLiteral("method"));
   auto* combo = new QComboBox(box);
   combo->setObjectName(QStringLiteral("method_combo"));
   combo->addItems(text_list(road().input(QStringLiteral("method"))->items_text_key()));
@@ -290,9 +256,7 @@ void MainWindow::create_group(QVBoxLayout* parent_layout, const QString& group_k
   grid->setHorizontalSpacing(15);
   int row = 0;
   for (const QString& key : fields) {
-    auto* label = new QLabel(box);
-    label->setObjectName(key + QStringLiteral("_label"));
-    label->setProperty("role", QStringLiteral("field"));
+    QLabel* label = prestressed::field_label(box, key);
     auto* edit = new QLineEdit(road().input(key)->default_text, box);
     edit->setObjectName(key);
     add_entry(key, label, edit);
