@@ -1,5 +1,7 @@
 #include "base/option_factor.h"
 
+#include "base/failure_words.h"
+
 namespace corvalen {
 
 namespace {
@@ -13,12 +15,10 @@ InputNumber option_factor(const QString& item_text) { return parse_input_number(
 
 Outcome<double> read_option_factor(const QString& item_text) {
   const InputNumber factor = option_factor(item_text);
-  if (!factor.is_number()) return fail(not_a_number_text(factor_text(item_text)));
+  if (!factor.is_number()) return not_a_number(factor_text(item_text));
   return factor.value;
 }
 
-QString not_a_number_text(const QString& text) {
-  return QStringLiteral("could not convert string to float: '%1'").arg(text);
-}
+QString not_a_number_text(const QString& text) { return not_a_number(text).message; }
 
 }  // namespace corvalen

@@ -12,6 +12,7 @@ namespace corvalen {
 struct Failure {
   QString message;
   bool own_words = false;
+  QString persian{};  // the description in a Persian window, where it has words of its own
 };
 
 // Either a value or a Failure: the return of every computation that may fail.

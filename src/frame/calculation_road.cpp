@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/failure_words.h"
 #include "base/math_guard.h"
 #include "base/result_rows.h"
 #include "frame/frame_texts.h"
@@ -51,7 +52,11 @@ Outcome<ResultSteps> CalculationRoad::calculate(const FrameInputs& raw, Language
   if (outcome.ok() && shows_non_finite(outcome->steps.rows)) outcome = fail(QString::fromUtf8(kMathRange));
   if (!outcome.ok()) {
     if (d_.rules.failure_display != FailureDisplay::keep_previous) drop_kept();
-    return outcome.failure();
+    // Every frame shows the description as it leaves here: in the window's language.
+    Failure worded = outcome.failure();
+    worded.message = corvalen::failure_text(worded, language);
+    worded.persian.clear();
+    return worded;
   }
   ResultSteps steps = outcome->steps;
   if (steps.stopped) {

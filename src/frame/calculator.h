@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/failure_words.h"
 #include "base/number_text.h"
 #include "base/option_factor.h"
 #include "frame/calculation_road.h"
@@ -250,28 +251,36 @@ std::vector<Input<In>> joined(std::vector<Input<In>> first, const std::vector<In
   return first;
 }
 
-// The description of a read field that holds no number.
-inline QString unreadable_text(UnreadableWording wording, const QString& key, const QString& text) {
-  return wording == UnreadableWording::named ? qformat("{}: '{}' is not a number", key, text) : not_a_number_text(text);
+// The failure of a read field that holds no number, in both languages, naming the field by its
+// label where the texts have one (else by its key) and quoting the text at a readable length.
+inline Failure unreadable_failure(UnreadableWording wording, const InputSpec& spec, const QString& text,
+                                  const TextsTable* texts = nullptr) {
+  auto label = [&](Language language) {
+    const QString key = spec.label_text_key();
+    return texts && texts->contains(language, key) ? texts->text(language, key) : spec.key;
+  };
+  if (wording == UnreadableWording::named) return unreadable_field(label(Language::en), label(Language::fa), text);
+  return texts ? not_a_number(text, label(Language::en), label(Language::fa)) : not_a_number(text);
 }
 
 // The read inputs of `raw` in the calculator's Inputs: hidden and switched-off inputs keep their
-// members' defaults; a read field that holds no number fails. A calculator declared over
-// FrameInputs reads its fields by its own rules: it gets the inputs as they stand, hidden ones
-// included.
+// members' defaults; a read field that holds no number fails (named by its label in `texts`). A
+// calculator declared over FrameInputs reads its fields by its own rules: it gets the inputs as
+// they stand, hidden ones included.
 template <class In>
 Outcome<In> read_inputs(const std::vector<Input<In>>& inputs, const FrameInputs& raw,
-                        UnreadableWording wording = UnreadableWording::named) {
+                        UnreadableWording wording = UnreadableWording::named, const TextsTable* texts = nullptr) {
   if constexpr (std::is_same_v<In, FrameInputs>) {
     (void)inputs;
     (void)wording;
+    (void)texts;
     return raw;
   } else {
     In in{};
     for (const Input<In>& input : inputs) {
       if (!input_read(input.spec(), raw)) continue;
       if (!input.bind()(in, raw, input.spec()))
-        return fail(unreadable_text(wording, input.spec().key, raw.field_text(input.spec().key)));
+        return unreadable_failure(wording, input.spec(), raw.field_text(input.spec().key), texts);
     }
     return in;
   }
@@ -285,9 +294,9 @@ CalculationRoad make_road(Calculator<In, Payload> c) {
   d.rules = static_cast<const RoadRules&>(c);
   for (const Input<In>& input : c.inputs) d.inputs.push_back(input.spec());
   const UnreadableWording wording = c.unreadable;
-  d.run = [inputs = c.inputs, calculate = std::move(c.calculate), wording](
+  d.run = [inputs = c.inputs, calculate = std::move(c.calculate), wording, texts = d.texts](
               const FrameInputs& raw, Language language) -> Outcome<Calculated<std::any>> {
-    const Outcome<In> in = read_inputs(inputs, raw, wording);
+    const Outcome<In> in = read_inputs(inputs, raw, wording, &texts);
     if (!in) return in.failure();
     if (!calculate) return fail(QStringLiteral("no computation"));
     Outcome<Calculated<Payload>> out = calculate(in.value(), language);

@@ -12,6 +12,7 @@
 
 #include "frame/frame_texts.h"
 #include "frame/results_table_gui.h"
+#include "frame/screen_fit_gui.h"
 
 namespace corvalen {
 
@@ -41,6 +42,13 @@ FrameInputs CalculatorFrame::raw_inputs() const {
   for (const auto& [key, combo] : options_) raw.set_option(key, combo->currentIndex(), combo->currentText());
   add_layout_inputs(raw);
   return raw;
+}
+
+QSize CalculatorFrame::sizeHint() const { return QMainWindow::sizeHint().boundedTo(screen_room(this).size()); }
+
+void CalculatorFrame::set_results_table(QTableWidget* table) {
+  results_table_ = table;
+  make_readable(table);
 }
 
 void CalculatorFrame::add_entry(const QString& key, QLabel* label, QLineEdit* edit) {

@@ -65,6 +65,9 @@ class CalculatorFrame : public QMainWindow {
   // Whether this frame closes Calculate until the inputs can be calculated.
   virtual bool gates_calculate() const { return true; }
 
+  // The window's preferred size, never larger than the room its screen has.
+  QSize sizeHint() const override;
+
  public slots:
   virtual void change_language(int index) = 0;
   // Runs the gate: Calculate by the road's verdict (in a gating frame); Export and the view
@@ -82,7 +85,9 @@ class CalculatorFrame : public QMainWindow {
   void add_option(const QString& key, QLabel* label, QComboBox* combo);
   void set_buttons(QPushButton* calculate, QPushButton* export_button);
   void add_view_button(const QString& key, QPushButton* button);
-  void set_results_table(QTableWidget* table) { results_table_ = table; }
+  // The results table, made to read whole (frame/results_table_gui.h): its cells wrap, its rows
+  // grow, formula and calculation cells read left to right.
+  void set_results_table(QTableWidget* table);
   void set_language_combo(QComboBox* combo) { language_combo_ = combo; }
   // The central widget a tabbed frame builds on: a vertical layout (margins 15, spacing 10) with
   // the language panel (the language label at the left, the language list at the right, filled

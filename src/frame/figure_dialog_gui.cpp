@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "frame/screen_fit_gui.h"
 #include "plot/figure_canvas_gui.h"
 
 namespace corvalen {
@@ -18,6 +19,12 @@ FigureDialog::FigureDialog(QWidget* owner, Language language, const QString& tit
   layout->addWidget(canvas_, 1);
   controls_ = new QHBoxLayout();
   layout->addLayout(controls_);
+}
+
+void FigureDialog::showEvent(QShowEvent* event) {
+  if (!placed_ && !isFullScreen()) set_fitted_geometry(this, geometry());
+  placed_ = true;
+  QDialog::showEvent(event);
 }
 
 void FigureDialog::redraw() {

@@ -32,6 +32,10 @@ class FigureDialog : public QDialog {
   void redraw();
 
  protected:
+  // At its first showing the dialog is kept inside its screen's room, whatever size its member
+  // gave it.
+  void showEvent(QShowEvent* event) override;
+
   // Fills `figure` (empty, of the dialog's figure size) from the values the member holds.
   virtual void describe(plot::Figure& figure) = 0;
 
@@ -40,6 +44,7 @@ class FigureDialog : public QDialog {
   plot::Figure size_;
   plot::FigureCanvas* canvas_;
   QHBoxLayout* controls_;
+  bool placed_ = false;
 };
 
 }  // namespace corvalen

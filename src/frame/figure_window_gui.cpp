@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "frame/screen_fit_gui.h"
 #include "plot/figure_canvas_gui.h"
 #include "plot/navigation_toolbar_gui.h"
 
@@ -33,7 +34,7 @@ void FigureWindow::show_figure() {
   canvas_->set_figure(figure_);
   const QString title = plot::figure_title(figure_);
   setWindowTitle(title.isEmpty() ? QStringLiteral("Figure %1").arg(number_) : title);
-  resize(canvas_->sizeHint() + QSize(0, toolbar_->sizeHint().height()));
+  resize_fitted(this, canvas_->sizeHint() + QSize(0, toolbar_->sizeHint().height()));
   show();
   raise();
   activateWindow();

@@ -12,6 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frame/fitting_widgets_gui.h"
+#include "frame/screen_fit_gui.h"
+
 namespace corvalen {
 
 RebuildingFrame::RebuildingFrame(CalculationRoad road, RebuildingLayout layout, QWidget* parent)
@@ -19,7 +22,7 @@ RebuildingFrame::RebuildingFrame(CalculationRoad road, RebuildingLayout layout, 
   if (layout_.styles.empty()) layout_.styles = rebuilding_frame_styles();
   setStyleSheet(style("main_window"));
   setWindowTitle(text("window_title"));
-  setGeometry(100, 100, 1200, 800);
+  set_fitted_geometry(this, QRect(100, 100, 1200, 800));
 
   auto* central = new QWidget(this);
   setCentralWidget(central);
@@ -106,7 +109,7 @@ void RebuildingFrame::update_inputs() {
   QWidget* holder = inputs_layout_->parentWidget();
   int r = 0;
   for (const InputSpec& input : road().inputs()) {
-    auto* label = new QLabel(text(input.label_text_key()), holder);
+    auto* label = new FieldLabel(text(input.label_text_key()), holder);
     label->setStyleSheet(style("label"));
     auto* edit = new QLineEdit(holder);
     edit->setStyleSheet(style("line_edit"));

@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 
 #include "base/data_folder.h"
+#include "frame/fitting_widgets_gui.h"
+#include "frame/results_table_gui.h"
+#include "frame/screen_fit_gui.h"
 #include "frame/standard_frame_style.h"
 
 namespace corvalen {
@@ -25,6 +28,11 @@ namespace {
 constexpr int kRowHeight = 40;
 constexpr int kPictureWidth = 350;
 constexpr int kPictureHeight = 250;
+// The narrowest the panels become on the smallest screen: the inputs keep a label and an editor
+// side by side, the picture gives way first, the results table wraps.
+constexpr int kNarrowestInputs = 440;
+constexpr int kNarrowestPicture = 150;
+constexpr int kNarrowestResults = 400;
 
 QWidget* make_panel(QWidget* parent) {
   auto* panel = new QWidget(parent);
@@ -58,8 +66,8 @@ StandardFrame::~StandardFrame() = default;
 void StandardFrame::build() {
   const bool two_panel = layout_.layout == FrameLayout::scrolling_two_panel;
   const LayoutSpec& look = layout_.look;
-  setGeometry(10, 50, look.window_width > 0 ? look.window_width : (two_panel ? 1600 : 1450),
-              look.window_height > 0 ? look.window_height : (two_panel ? 800 : 750));
+  set_fitted_geometry(this, QRect(10, 50, look.window_width > 0 ? look.window_width : (two_panel ? 1600 : 1450),
+                                  look.window_height > 0 ? look.window_height : (two_panel ? 800 : 750)));
   setFont(QFont(QStringLiteral("Arial"), 13));
   setStyleSheet(standard_frame_style());
 
@@ -76,10 +84,9 @@ void StandardFrame::build() {
   auto* input_grid = new QGridLayout(input_panel);
   input_grid->setContentsMargins(20, 20, 20, 20);
   input_grid->setSpacing(look.input_spacing >= 0 ? look.input_spacing : (two_panel ? 5 : 12));
-  input_grid->setColumnMinimumWidth(0, look.label_min_width >= 0 ? look.label_min_width : (two_panel ? 300 : 200));
-  input_grid->setColumnMinimumWidth(1, look.editor_min_width >= 0 ? look.editor_min_width : (two_panel ? 250 : 150));
-  for (int c = 0; c < static_cast<int>(look.extra_column_min_widths.size()); ++c)
-    input_grid->setColumnMinimumWidth(2 + c, look.extra_column_min_widths[c]);
+  std::vector<int> input_columns{look.label_min_width >= 0 ? look.label_min_width : (two_panel ? 300 : 200),
+                                 look.editor_min_width >= 0 ? look.editor_min_width : (two_panel ? 250 : 150)};
+  input_columns.insert(input_columns.end(), look.extra_column_min_widths.begin(), look.extra_column_min_widths.end());
   build_input_grid(input_grid, input_panel);
 
   // The results panel.
@@ -89,57 +96,52 @@ void StandardFrame::build() {
   results_layout->setSpacing(12);
   results_label_ = new QLabel(results_panel);
   results_label_->setObjectName(QStringLiteral("results_label"));
-  auto* table = new QTableWidget(results_panel);
+  auto* table = new ResultsTable(results_panel);
   table->setObjectName(QStringLiteral("results_table"));
   const QStringList header_texts = text_list(QStringLiteral("table_headers"));
   table->setColumnCount(header_texts.size());
   table->setRowCount(layout_.table.initial_rows);
   for (int c = 0; c < static_cast<int>(layout_.table.column_widths.size()) && c < header_texts.size(); ++c)
     table->setColumnWidth(c, layout_.table.column_widths[c]);
-  table->setFixedWidth(layout_.table.width);
+  // The table's width and its columns' are preferred: on a smaller screen they shrink together.
+  table->set_preferred_width(layout_.table.width);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   set_results_table(table);
+  set_preferred_column_widths(table, std::vector<int>(layout_.table.column_widths.begin(),
+                                                      layout_.table.column_widths.begin() +
+                                                          std::min<int>(layout_.table.column_widths.size(), header_texts.size())));
   results_layout->addWidget(results_label_);
   // The table takes the panel's height so every result row can be seen without scrolling.
   results_layout->addWidget(table, 1);
   results_layout->addStretch();
 
-  auto scrolling = [tab](QWidget* panel) -> QWidget* {
-    auto* area = new QScrollArea(tab);
-    area->setObjectName(QStringLiteral("frameScroll"));
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(panel);
-    return area;
-  };
   auto min_width = [&look](int column, int fallback) {
     return column < static_cast<int>(look.panel_min_widths.size()) ? look.panel_min_widths[column] : fallback;
   };
+  // The inputs always scroll inside their panel, which gives way on a small screen; the grid's
+  // label and editor columns keep their widths while the panel is wide enough for them.
+  auto* input_scroll = new PanelScroll(input_panel, min_width(0, two_panel ? 900 : 450), kNarrowestInputs,
+                                      PanelWidth::given, tab);
+  fit_grid_columns(input_grid, input_scroll->viewport(), input_columns);
   if (two_panel) {
-    tab_grid->addWidget(scrolling(input_panel), 0, 0);
-    tab_grid->addWidget(scrolling(results_panel), 0, 1);
-    tab_grid->setColumnMinimumWidth(0, min_width(0, 900));
-    tab_grid->setColumnMinimumWidth(1, min_width(1, 450));
+    tab_grid->addWidget(input_scroll, 0, 0);
+    tab_grid->addWidget(new PanelScroll(results_panel, min_width(1, 450), kNarrowestResults, PanelWidth::content, tab), 0, 1);
   } else {
     QWidget* picture_panel = make_panel(tab);
     auto* picture_layout = new QVBoxLayout(picture_panel);
     picture_layout->setContentsMargins(20, 20, 20, 20);
     if (!layout_.guide_picture.isEmpty()) {
-      guide_image_ = new QLabel(picture_panel);
-      guide_image_->setObjectName(QStringLiteral("guide_image"));
-      guide_image_->setAlignment(Qt::AlignCenter);
-      guide_image_->setWordWrap(true);
-      guide_image_->setMinimumWidth(kPictureWidth);
+      guide_image_ = new GuidePicture(picture_panel);
       picture_layout->addWidget(guide_image_, 0, Qt::AlignCenter);
     }
     picture_layout->addStretch();
     const bool scroll = look.scrolling_panels;
-    tab_grid->addWidget(scroll ? scrolling(input_panel) : input_panel, 0, 0);
-    tab_grid->addWidget(picture_panel, 0, 1);
-    tab_grid->addWidget(scroll ? scrolling(results_panel) : results_panel, 0, 2);
-    tab_grid->setColumnMinimumWidth(0, min_width(0, 450));
-    tab_grid->setColumnMinimumWidth(1, min_width(1, 350));
-    tab_grid->setColumnMinimumWidth(2, min_width(2, 450));
+    tab_grid->addWidget(input_scroll, 0, 0);
+    tab_grid->addWidget(new PanelScroll(picture_panel, min_width(1, kPictureWidth), kNarrowestPicture,
+                                          PanelWidth::content, tab), 0, 1);
+    tab_grid->addWidget(scroll ? new PanelScroll(results_panel, min_width(2, 450), kNarrowestResults, PanelWidth::content, tab)
+                               : results_panel,
+                        0, 2);
   }
 
   connect(language_combo(), qOverload<int>(&QComboBox::currentIndexChanged), this, &StandardFrame::change_language);
@@ -154,7 +156,7 @@ void StandardFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
   const int span = layout_.look.editor_column_span;
   for (const InputSpec& input : road().inputs()) {
     const int row = input.row >= 0 ? input.row : next_row;
-    auto* label = new QLabel(panel);
+    auto* label = new FieldLabel(panel);
     label->setObjectName(input.key + QStringLiteral("_label"));
     grid->addWidget(label, row, 0, Qt::AlignLeft);
     if (input.is_field()) {
@@ -164,7 +166,7 @@ void StandardFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
       add_entry(input.key, label, edit);
       grid->addWidget(edit, row, 1, 1, span, Qt::AlignRight);
     } else {
-      auto* combo = new QComboBox(panel);
+      auto* combo = new OptionList(panel);
       combo->setObjectName(input.key + QStringLiteral("_combo"));
       add_option(input.key, label, combo);
       grid->addWidget(combo, row, 1, 1, span, Qt::AlignRight);
@@ -172,25 +174,28 @@ void StandardFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
     next_row = row + 1;
     last_row = std::max(last_row, row);
   }
-  const int column = layout_.look.button_column == 0 ? 0 : 1;
-  const Qt::Alignment alignment = column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+  // A button keeps to the side of its column and spans the grid's columns: in a narrow panel a
+  // long text reaches over the empty label column rather than widening the editor column.
+  const Qt::Alignment alignment = layout_.look.button_column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+  const int columns = 1 + span;
+  auto place = [&](QPushButton* button, int at) { grid->addWidget(button, at, 0, 1, columns, alignment); };
   int row = last_row + 1;
   auto* calculate = new QPushButton(panel);
   calculate->setObjectName(QStringLiteral("calculate_button"));
   calculate->setEnabled(false);
-  grid->addWidget(calculate, row++, column, alignment);
+  place(calculate, row++);
   for (const ViewSpec& view : road().views()) {
     auto* button = new QPushButton(panel);
     button->setObjectName(view.key);
     add_view_button(view.key, button);
-    grid->addWidget(button, row++, column, alignment);
+    place(button, row++);
   }
   QPushButton* export_button = nullptr;
   if (layout_.has_export) {
     export_button = new QPushButton(panel);
     export_button->setObjectName(QStringLiteral("export_button"));
     export_button->setEnabled(false);
-    grid->addWidget(export_button, row++, column, alignment);
+    place(export_button, row++);
   }
   set_buttons(calculate, export_button);
   const int rows = std::max(row, layout_.min_input_rows);
@@ -229,11 +234,10 @@ void StandardFrame::reload_guide_picture() {
   const QPixmap picture(resource_path(QString::fromUtf8(road().entry().folder_path),
                                       QStringLiteral("Guide-Pic/") + layout_.guide_picture));
   if (picture.isNull()) {
-    guide_image_->setPixmap(QPixmap());
-    guide_image_->setText(text(QStringLiteral("image_not_found")));
+    guide_image_->set_missing_text(text(QStringLiteral("image_not_found")));
     return;
   }
-  guide_image_->setPixmap(
+  guide_image_->set_picture(
       picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

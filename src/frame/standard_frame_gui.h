@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/calculator_frame_gui.h"
+#include "frame/fitting_widgets_gui.h"
 
 class QGridLayout;
 class QLabel;
@@ -27,7 +28,7 @@ namespace corvalen {
 struct TableSpec {
   int initial_rows = 0;                                    // empty rows before the first result
   std::vector<int> column_widths{150, 200, 250, 100, 60, 80};
-  int width = 850;                                         // the table's fixed width
+  int width = 850;                                         // the table's width where there is room
 };
 
 enum class FrameLayout {
@@ -38,6 +39,7 @@ enum class FrameLayout {
 // Finer layout settings where a calculator's window differs from its layout's defaults.
 // A negative number or an empty list keeps the default.
 struct LayoutSpec {
+  // Sizes are preferred: a screen too small for them gets a window that fits, its panels scrolling.
   int window_width = -1, window_height = -1;  // 1450 x 750; two-panel 1600 x 800
   std::vector<int> panel_min_widths;          // 450, 350, 450; two-panel 900, 450
   bool scrolling_panels = false;              // three panels with the inputs and results scrolling
@@ -74,7 +76,7 @@ class StandardFrame : public CalculatorFrame {
   const StandardLayout& layout_spec() const { return layout_; }
   QLabel* language_label() const { return language_label_; }
   QTabWidget* tab_widget() const { return tab_widget_; }
-  QLabel* guide_image() const { return guide_image_; }  // nullptr without picture
+  GuidePicture* guide_image() const { return guide_image_; }  // nullptr without picture
   QLabel* results_label() const { return results_label_; }
 
  public slots:
@@ -91,7 +93,7 @@ class StandardFrame : public CalculatorFrame {
   StandardLayout layout_;
   QLabel* language_label_ = nullptr;
   QTabWidget* tab_widget_ = nullptr;
-  QLabel* guide_image_ = nullptr;
+  GuidePicture* guide_image_ = nullptr;
   QLabel* results_label_ = nullptr;
 };
 

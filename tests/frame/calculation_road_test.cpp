@@ -297,9 +297,9 @@ TEST(CalculationRoad, AReadFieldWithoutANumberIsAFailureInTheCalculatorsWording)
     const Outcome<ResultSteps> out = road.calculate(raw({{"L", "abc"}, {"d", "500"}, {"w", "1"}}), Language::en);
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.message(), wording == UnreadableWording::named ? "L: 'abc' is not a number"
-                                                                 : "could not convert string to float: 'abc'");
+                                                                 : "could not convert string to float: 'abc' (L)");
     EXPECT_EQ(road.calculate(raw({{"d", "500"}, {"w", "1"}}), Language::en).message(),
-              wording == UnreadableWording::named ? "L: '' is not a number" : "could not convert string to float: ''");
+              wording == UnreadableWording::named ? "L: '' is not a number" : "could not convert string to float: '' (L)");
   }
 }
 

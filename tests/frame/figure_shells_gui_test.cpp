@@ -14,6 +14,7 @@
 #include "frame/figure_dialog_gui.h"
 #include "frame/figure_window_gui.h"
 #include "frame/fullscreen_toggle_gui.h"
+#include "frame/screen_fit_gui.h"
 #include "plot/figure_canvas_gui.h"
 #include "plot/navigation_toolbar_gui.h"
 #include "support/qt_printers.h"
@@ -248,4 +249,23 @@ TEST(NavigationToolbar, DraggingARectangleInZoomModeZoomsToIt) {
   EXPECT_NEAR(r.y_max, 10.5 - 11 * 0.25, 0.2);
   EXPECT_TRUE(window.toolbar()->back_action()->isEnabled());
   window.close();
+}
+
+// On the smallest screen a figure window, a chart window and a figure dialog keep inside its room,
+// whatever size their figure or their member asks for.
+TEST(FigureShellsOnASmallScreen, KeepInsideTheScreensRoom) {
+  const QRect before = corvalen::screen_stand_in();
+  corvalen::set_screen_stand_in(QRect(QPoint(0, 0), corvalen::kSmallestScreen));
+  const QRect room = corvalen::screen_room();
+  corvalen::plot::Figure tall;
+  tall.width_inches = 16;
+  tall.height_inches = 12;
+  tall.add_axes();
+  corvalen::FigureWindow* window = corvalen::FigureWindow::open(tall);
+  EXPECT_LE(window->width(), room.width());
+  EXPECT_LE(window->height(), room.height());
+  window->close();
+  corvalen::ChartWindow chart(nullptr, corvalen::Language::en, "fa", "en", QRect(100, 100, 1500, 900), tall);
+  EXPECT_TRUE(room.contains(chart.geometry())) << chart.geometry().width() << "x" << chart.geometry().height();
+  corvalen::set_screen_stand_in(before);
 }

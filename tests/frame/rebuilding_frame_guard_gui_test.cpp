@@ -33,7 +33,9 @@ TEST(RebuildingFrameGuard, AnInfinityTheComputationMissedIsReportedAsAFailure) {
   window.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
-  EXPECT_TRUE(dialogs.messages[0].text.contains("math range error")) << dialogs.messages[0].text.toStdString();
+  // A Persian window words the overflow in Persian.
+  EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromUtf8("خطای محدوده ریاضی")))
+      << dialogs.messages[0].text.toStdString();
   EXPECT_FALSE(window.results_table_data().has_value());
   EXPECT_FALSE(window.export_button()->isEnabled());
   for (int r = 0; r < window.results_table()->rowCount(); ++r)

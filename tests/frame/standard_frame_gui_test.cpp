@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "base/number_text.h"
 #include "base/result_rows.h"
 #include "frame/calculator.h"
+#include "frame/results_table_gui.h"
 #include "frame/standard_frame_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -143,7 +145,7 @@ TEST(StandardFrame, RowCountFollowsTheResultAndInformationsAreShown) {
   RatioWindow w;
   EXPECT_EQ(w.results_table()->rowCount(), 3);
   EXPECT_EQ(w.results_table()->columnCount(), 5);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   retype(w.entry("x"), "8");
   retype(w.entry("y"), "2");
   w.calculate_button()->click();
@@ -168,7 +170,7 @@ TEST(StandardFrame, FailureCanEmptyTheTableInsteadOfAnErrorRow) {
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
-  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   EXPECT_EQ(w.results_table()->rowCount(), 0);
   EXPECT_FALSE(w.results_table_data().has_value());
   EXPECT_FALSE(w.export_button()->isEnabled());
@@ -248,7 +250,7 @@ TEST(StandardFrame, WithoutExportAndInTheTwoPanelLayout) {
   EXPECT_EQ(w.export_button(), nullptr);
   EXPECT_EQ(w.guide_image(), nullptr);
   EXPECT_EQ(w.results_table()->columnCount(), 7);
-  EXPECT_EQ(w.results_table()->columnWidth(6), 200);
+  EXPECT_EQ(preferred_column_widths(w.results_table()).at(6), 200);
   EXPECT_EQ(w.geometry().size(), QSize(1600, 800));
   EXPECT_EQ(w.findChildren<QScrollArea*>().size(), 2);
   retype(w.entry("x"), "8");
@@ -272,10 +274,10 @@ TEST(StandardFrame, RowsShowingInfinityBecomeTheErrorRow) {
   retype(w.entry("y"), "1e200");
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   ASSERT_EQ(w.results_table()->rowCount(), 1);
   EXPECT_EQ(cell(w, 0, 0), u("خطا"));
-  EXPECT_EQ(cell(w, 0, 3), "math range error");
+  EXPECT_EQ(cell(w, 0, 3), u("خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   EXPECT_FALSE(w.results_table_data().has_value());
 }
 
@@ -342,4 +344,27 @@ TEST(StandardFrame, WholeNumbersShowAsPlainDigitsInTableAndWorkbook) {
   const auto book = corvalen::testing::read_xlsx(folder.filePath("whole.xlsx"));
   ASSERT_TRUE(book.ok) << book.error.toStdString();
   EXPECT_EQ(book.sheets[0].rows[1][3].toString(), "4");
+}
+
+// Formula and calculation cells read left to right in a Persian window; a Persian text elsewhere
+// keeps its own direction, a number or an English text reads left to right.
+TEST(ResultsTableDirection, FormulaCellsReadLeftToRightInAPersianWindow) {
+  QTableWidget table(0, 6);
+  table.setLayoutDirection(Qt::RightToLeft);
+  make_readable(&table);
+  show_rows(&table, {{u("مدول"), "n = Es / Ec", "8.51 = 23500.00 / 200000.0", "8.51", "MPa", u("بند 9-6")},
+                     {"As'", u("اگر Vs <= 2*Vc: min(d/2, 600) وگرنه min(d/4, 300)"), u("150.00 <= 225.00 ? بله"),
+                      u("بله"), "", "9-7-4-2"}});
+  auto direction = [&](int r, int c) { return table.item(r, c)->data(kTextDirectionRole).toInt(); };
+  for (int r : {0, 1})
+    for (int c : {1, 2}) EXPECT_EQ(direction(r, c), Qt::LeftToRight) << r << "," << c;
+  EXPECT_EQ(direction(0, 0), Qt::RightToLeft);
+  EXPECT_EQ(direction(0, 5), Qt::RightToLeft);
+  EXPECT_EQ(direction(1, 0), Qt::LeftToRight) << "As' keeps its prime after the name";
+  EXPECT_EQ(direction(0, 3), Qt::LeftToRight);
+  EXPECT_EQ(direction(0, 4), Qt::LeftToRight);
+  EXPECT_EQ(direction(1, 5), Qt::LeftToRight);
+  EXPECT_EQ(direction(1, 3), Qt::RightToLeft);
+  // The texts themselves carry no direction marks: they read back, and export, as calculated.
+  EXPECT_EQ(table.item(0, 2)->text(), "8.51 = 23500.00 / 200000.0");
 }

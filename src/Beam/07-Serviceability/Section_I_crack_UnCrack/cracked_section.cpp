@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/failure_words.h"
 #include "base/input_number.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
@@ -24,10 +25,13 @@ Outcome<Numbers> read_numbers(const Inputs& t, Language language) {
   double v[11];
   for (const QString* text : in)
     if (text->isEmpty()) return fail(texts().text(language, "error_invalid_input"));
+  const char* keys[] = {"b", "h", "d", "d_prime", "n_t", "ds", "n_prime", "ds_prime", "fc", "fy", "Es"};
   for (int i = 0; i < 11; ++i) {
     const InputNumber n = parse_input_number(*in[i]);
-    if (!n.is_number())
-      return fail(QStringLiteral("could not convert string to float: '%1'").arg(*in[i]));
+    if (!n.is_number()) {
+      const QString label = QString::fromLatin1(keys[i]) + QStringLiteral("_label");
+      return not_a_number(*in[i], texts().text(Language::en, label), texts().text(Language::fa, label));
+    }
     v[i] = n.value;
   }
   Numbers n{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/results_table_gui.h"
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment.h"
 #include "Beam/01-ElasticMoment/BeamMoment_Crack/elastic_cracking_moment_window_gui.h"
 #include "catalog/window_registry_gui.h"
@@ -39,7 +40,7 @@ TEST(BeamMomentCrackWindow, FreshWindowHasNoExport) {
   EXPECT_EQ(w.entry("Es")->text(), "200000");
   EXPECT_EQ(w.results_table()->rowCount(), 13);
   EXPECT_EQ(w.results_table()->columnCount(), 5);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   // The build paints this calculator's guide picture.
   ASSERT_NE(w.guide_image(), nullptr);
   EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());

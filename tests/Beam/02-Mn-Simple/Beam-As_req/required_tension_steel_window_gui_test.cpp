@@ -149,8 +149,8 @@ TEST(BeamAsReqWindow, WarningsErrorsAndTheirOrder) {
   press(w.calculate_button());
   ASSERT_EQ(dialogs.messages.size(), 4u);
   EXPECT_EQ(dialogs.messages[3].kind, MessageKind::critical);
-  EXPECT_EQ(dialogs.messages[3].text, u("خطا در محاسبات: float division by zero"));
-  EXPECT_EQ(row_texts(w.results_table(), 0).at(3), "float division by zero");
+  EXPECT_EQ(dialogs.messages[3].text, u("خطا در محاسبات: تقسیم بر صفر"));
+  EXPECT_EQ(row_texts(w.results_table(), 0).at(3), u("تقسیم بر صفر"));
   EXPECT_FALSE(w.export_button()->isEnabled());
 
   // Valid inputs again refill all 15 rows.

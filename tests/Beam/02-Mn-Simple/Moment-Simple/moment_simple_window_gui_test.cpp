@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/results_table_gui.h"
 #include "Beam/02-Mn-Simple/Moment-Simple/moment_simple_window_gui.h"
 #include "base/data_folder.h"
 #include "base/texts_literals.h"
@@ -47,7 +48,7 @@ TEST(MomentSimpleWindow, FreshWindow) {
   EXPECT_EQ(w.windowTitle(), u("محاسبه Mn مطابق ACI و مقررات ملی"));
   EXPECT_EQ(w.option("member_type")->currentText(), u("دورپیچ"));
   EXPECT_EQ(w.option("as_min_check")->currentText(), u("اعمال As_min"));
-  EXPECT_EQ(w.results_table()->width(), 850);
+  EXPECT_EQ(preferred_width(w.results_table()), 850);
 }
 
 TEST(MomentSimpleWindow, GateRefusesWhatIsNotAPositiveNumber) {
@@ -166,10 +167,10 @@ TEST(MomentSimpleWindow, FailureLeavesTheErrorRow) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, u("خطا"));
-  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   ASSERT_EQ(w.results_table()->rowCount(), 1);
   EXPECT_EQ(cell(w, 0, 0), u("خطا"));
-  EXPECT_EQ(cell(w, 0, 3), "math range error");
+  EXPECT_EQ(cell(w, 0, 3), u("خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   for (int c : {1, 2, 4, 5}) EXPECT_EQ(cell(w, 0, c), "") << c;
   EXPECT_FALSE(w.results_table_data().has_value());
   EXPECT_FALSE(w.export_button()->isEnabled());

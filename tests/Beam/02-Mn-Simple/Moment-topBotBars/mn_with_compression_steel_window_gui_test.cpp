@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/results_table_gui.h"
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel.h"
 #include "Beam/02-Mn-Simple/Moment-topBotBars/mn_with_compression_steel_window_gui.h"
 #include "catalog/window_registry_gui.h"
@@ -50,7 +51,7 @@ TEST(MomentTopBotBarsWindow, RegisteredAndFreshState) {
   EXPECT_TRUE(w.entry("d_prime")->text().isEmpty());
   EXPECT_EQ(w.results_table()->rowCount(), 14);
   EXPECT_EQ(w.results_table()->columnCount(), 5);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   EXPECT_EQ(corvalen::testing::header_texts(w),
             (QStringList{QString::fromUtf8("پارامتر"), QString::fromUtf8("فرمول"), QString::fromUtf8("محاسبه"),
                          QString::fromUtf8("مقدار"), QString::fromUtf8("واحد")}));

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "frame/results_table_gui.h"
 #include "Beam/03-Shear-Beam/SHearSimple/shear_simple_window_gui.h"
 #include "Beam/03-Shear-Beam/shear_check_example.h"
 #include "support/frame_driver_gui.h"
@@ -25,7 +26,7 @@ TEST(SHearSimpleWindow, CheckSwitchAndExport) {
   ShearCalcGUI w;
   EXPECT_EQ(w.geometry().size(), QSize(1450, 750));
   EXPECT_EQ(w.results_table()->rowCount(), 15);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   type_fields(w, shear_check_testing::worked_layout_fields());
   EXPECT_FALSE(w.calculate_button()->isEnabled()) << "Vu is required";
   retype(w.entry("Vu"), QString::fromUtf8("۲۰۰"));

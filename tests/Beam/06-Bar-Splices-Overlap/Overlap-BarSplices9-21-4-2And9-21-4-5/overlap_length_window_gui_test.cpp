@@ -165,6 +165,6 @@ TEST(OverlapLengthWindow, AnUnreadableNumberPastTheGateShowsItsOwnDescription) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, u("خطا"));
-  EXPECT_EQ(dialogs.messages[0].text, "could not convert string to float: 'abc'");
+  EXPECT_EQ(dialogs.messages[0].text, u("«abc» به عدد تبدیل نمی‌شود (Ld (طول گیرایی کششی mm))"));
   EXPECT_FALSE(w.results_table_data().has_value());
 }

@@ -74,7 +74,7 @@ TEST(CrackedSection, FyEntersNoFormulaButMustBeANumber) {
   t.fy = "abc";
   const auto bad = calculate_design(t, Language::en);
   ASSERT_FALSE(bad.ok());
-  EXPECT_EQ(bad.message(), "could not convert string to float: 'abc'");
+  EXPECT_EQ(bad.message(), "could not convert string to float: 'abc' (Steel yield strength (fy) (MPa))");
 }
 
 TEST(CrackedSection, NoBarsGiveTheGrossSectionAndNoCrackedInertia) {
@@ -139,7 +139,7 @@ TEST(CrackedSection, EmptyOrOutOfRangeInputsAreInvalidInput) {
   // Blanks only are not empty: they fail as a text that is not a number.
   Inputs blanks = worked_example();
   blanks.h = "   ";
-  EXPECT_EQ(calculate_design(blanks, Language::en).message(), "could not convert string to float: '   '");
+  EXPECT_EQ(calculate_design(blanks, Language::en).message(), "could not convert string to float: '   ' (Section height (h) (mm))");
   // A layer without bars may give its diameter as 0.
   Inputs none = worked_example();
   none.n_prime = "0";

@@ -159,8 +159,8 @@ TEST(CrackedMomentWindow, CalculateReportsEmptyAndNonNumericInputs) {
   type_worked_example(w);
   type_fields(w, {{"fy", "abc"}});
   QTest::mouseClick(w.calculate_button(), Qt::LeftButton);
-  EXPECT_EQ(recorder.messages.back().text, "خطا در محاسبه: could not convert string to float: 'abc'");
-  EXPECT_EQ(cell(w, 0, 3), "could not convert string to float: 'abc'");
+  EXPECT_EQ(recorder.messages.back().text, "خطا در محاسبه: «abc» به عدد تبدیل نمی‌شود (تنش تسلیم فولاد (fy) (MPa))");
+  EXPECT_EQ(cell(w, 0, 3), QString::fromUtf8("«abc» به عدد تبدیل نمی‌شود (تنش تسلیم فولاد (fy) (MPa))"));
 }
 
 TEST(CrackedMomentWindow, ShowSectionDrawsTheTextsAsTheyStandNow) {

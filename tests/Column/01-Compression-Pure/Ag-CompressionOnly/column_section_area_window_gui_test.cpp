@@ -1,3 +1,4 @@
+#include "frame/results_table_gui.h"
 #include "Column/01-Compression-Pure/Ag-CompressionOnly/column_section_area_window_gui.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ TEST(ColumnSectionWindow, StartsPersianWithThreeEmptyRowsAndBothButtonsOff) {
   EXPECT_EQ(w.geometry(), QRect(10, 50, 1600, 800));
   EXPECT_EQ(w.results_table()->rowCount(), 3);
   EXPECT_EQ(header_texts(w), (QStringList{"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "ارجاع", "پیام"}));
-  EXPECT_EQ(w.results_table()->columnWidth(6), 200);
+  EXPECT_EQ(preferred_column_widths(w.results_table()).at(6), 200);  // narrower together where the table is
   EXPECT_EQ(w.option("column_type")->currentText(), QString::fromUtf8("خاموت تنگ (Tied)"));
   EXPECT_EQ(w.label("rho_g")->text(), QString::fromUtf8("ρg (درصد آرماتور):"));
   EXPECT_EQ(w.guide_image(), nullptr);

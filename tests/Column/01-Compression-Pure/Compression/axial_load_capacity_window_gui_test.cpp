@@ -70,7 +70,7 @@ TEST(AxialLoadWindow, FailureKeepsTheRowsAndTurnsExportOff) {
   type_field(w, "db", "1e200");
   press_calculate(w);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   EXPECT_EQ(cell(w, 1, 3), "2513.27");
   EXPECT_FALSE(w.export_button()->isEnabled());
   // A text that is not a number turns Export off with results kept; clearing it brings it back.

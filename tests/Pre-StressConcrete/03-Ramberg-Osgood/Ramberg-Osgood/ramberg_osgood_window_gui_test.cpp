@@ -141,7 +141,8 @@ TEST_F(RambergOsgoodWindow, AStressThatIsNoNumberFailsTheCalculation) {
   calculate();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, "Error");
-  EXPECT_EQ(dialogs.messages[0].text, "math domain error");
+  // The description reads in the window's language (Persian here).
+  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطای دامنه ریاضی (مانند ریشه عدد منفی)"));
   EXPECT_EQ(table_rows(w.results_table()), shown);
   w.view_button("plot_button")->click();
   for (double y : open_charts(w).at(0)->canvas()->figure().axes[0].all<plot::Line>()[0]->y) EXPECT_TRUE(std::isfinite(y));

@@ -19,6 +19,17 @@ QString Spacing::label_text() const { return whole ? corvalen::whole(std::llroun
 
 namespace {
 
+// A stirrup spacing too small for the spacing step: no design, said in both languages.
+struct SpacingRoundsToZero {
+  double S;
+};
+
+Failure spacing_failure(double S) {
+  Failure f{qformat("stirrup spacing S = {:.2f} mm rounds down to 0 mm", S)};
+  f.persian = qformat("فاصله خاموت S = {:.2f} mm به 0 mm گرد می‌شود", S);
+  return f;
+}
+
 StirrupRegions design_regions(const Inputs& in, const Design& g) {
   StirrupRegions r;
   r.Av_s = checked_finite(bar_area(in.n, in.ds));
@@ -29,8 +40,7 @@ StirrupRegions design_regions(const Inputs& in, const Design& g) {
   r.S = r.S_from_limits ? std::min(r.S_max.mm, r.min_steel_spacing)
                         : checked_div(r.Av_s * in.fyt * in.d, g.Vs * 1000.0);
   r.S_rounded = floor_to_step(r.S, kSpacingStep);
-  if (r.S_rounded <= 0)
-    throw MathError(qformat("stirrup spacing S = {:.2f} mm rounds down to 0 mm", r.S).toStdString());
+  if (r.S_rounded <= 0) throw SpacingRoundsToZero{r.S};
   r.S_max_ok = r.S_rounded <= r.S_max.mm;
   r.S_final = r.S_max_ok ? Spacing{static_cast<double>(r.S_rounded), true} : Spacing{r.S_max.mm, r.S_max.capped};
   r.min_steel_ok = r.S_rounded <= r.min_steel_spacing;
@@ -55,7 +65,8 @@ StirrupRegions design_regions(const Inputs& in, const Design& g) {
 
 }  // namespace
 
-Outcome<Design> design_stirrups(const Inputs& in) {
+namespace {
+Outcome<Design> design_guarded(const Inputs& in) {
   return guarded([&] {
     Design g;
     g.Wu = checked_finite(factored_load(in.Wd, in.WL, LoadForm::basic));
@@ -70,6 +81,16 @@ Outcome<Design> design_stirrups(const Inputs& in) {
     return g;
   });
 }
+}  // namespace
+
+Outcome<Design> design_stirrups(const Inputs& in) {
+  try {
+    return design_guarded(in);
+  } catch (const SpacingRoundsToZero& refused) {
+    return spacing_failure(refused.S);
+  }
+}
+
 
 PlotValues plot_values(const Inputs& in, const Design& g) {
   PlotValues p{in.Ln, g.Vu, g.Vu_middle, g.Vu_d, in.d / 1000.0, std::nullopt};

@@ -132,7 +132,7 @@ TEST(MomentTShapeWindow, LanguageSwitchThatCannotCalculateSaysSo) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, "Error");
-  EXPECT_EQ(dialogs.messages[0].text, "Calculation Error: d: '' is not a number");
+  EXPECT_EQ(dialogs.messages[0].text, "Calculation Error: Effective Depth (d) (mm): '' is not a number");
   EXPECT_EQ(w.results_table()->rowCount(), 0);
   EXPECT_FALSE(w.export_button()->isEnabled());
   EXPECT_FALSE(w.results_table_data().has_value());

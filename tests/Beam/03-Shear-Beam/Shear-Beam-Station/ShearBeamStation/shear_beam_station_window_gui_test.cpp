@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/results_table_gui.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStation/shear_beam_station_window_gui.h"
 #include "Beam/03-Shear-Beam/shear_check_example.h"
 #include "support/frame_driver_gui.h"
@@ -44,7 +45,7 @@ TEST(ShearBeamStationWindow, FreshWindowAndLayout) {
   EXPECT_EQ(w.geometry().size(), QSize(1600, 800));
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("محاسبه برش تیر بتنی"));
   EXPECT_EQ(w.results_table()->rowCount(), 17);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   EXPECT_EQ(w.results_table()->horizontalHeaderItem(5)->text(), QString::fromUtf8("ارجاع/نکته"));
   EXPECT_EQ(w.option("method")->currentText(), QString::fromUtf8("از بار یکنواخت"));
   EXPECT_EQ(w.option("B_c_include")->currentText(), QString::fromUtf8("بله"));
@@ -148,10 +149,10 @@ TEST(ShearBeamStationWindow, FailureLeavesTheErrorRow) {
   retype(w.entry("d"), "1e308");
   w.calculate_button()->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   ASSERT_EQ(w.results_table()->rowCount(), 1);
   EXPECT_EQ(cell(w, 0, 0), QString::fromUtf8("خطا"));
-  EXPECT_EQ(cell(w, 0, 3), "math range error");
+  EXPECT_EQ(cell(w, 0, 3), QString::fromUtf8("خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   EXPECT_FALSE(w.results_table_data().has_value());
   EXPECT_FALSE(w.export_button()->isEnabled());
 }

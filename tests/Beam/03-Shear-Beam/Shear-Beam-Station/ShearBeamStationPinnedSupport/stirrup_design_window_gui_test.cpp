@@ -14,6 +14,7 @@
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design.h"
 #include "Beam/03-Shear-Beam/Shear-Beam-Station/ShearBeamStationPinnedSupport/stirrup_design_window_gui.h"
 #include "frame/figure_window_gui.h"
+#include "frame/results_table_gui.h"
 #include "support/frame_driver_gui.h"
 #include "support/qt_printers.h"
 #include "support/recording_dialogs_gui.h"
@@ -56,8 +57,8 @@ TEST(StirrupDesignWindow, FreshWindow) {
   EXPECT_EQ(w.windowTitle(), QString::fromUtf8("محاسبه برش تیر بتنی"));
   EXPECT_EQ(w.results_table()->rowCount(), 21);
   EXPECT_EQ(w.results_table()->columnCount(), 6);
-  EXPECT_EQ(w.results_table()->width(), 800);
-  EXPECT_EQ(w.results_table()->columnWidth(5), 200);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
+  EXPECT_EQ(preferred_column_widths(w.results_table()).at(5), 200);
   EXPECT_EQ(w.results_table()->horizontalHeaderItem(5)->text(), QString::fromUtf8("پیام/نکته"));
   EXPECT_EQ(w.view_button("plot_button")->text(), QString::fromUtf8("ترسیم دیاگرام برش"));
   EXPECT_FALSE(w.guide_image()->pixmap(Qt::ReturnByValue).isNull());
@@ -149,7 +150,7 @@ TEST(StirrupDesignWindow, FailureClearsTableAndPlots) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, QString::fromUtf8("خطا"));
-  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: stirrup spacing S = 0.64 mm rounds down to 0 mm"));
+  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: فاصله خاموت S = 0.64 mm به 0 mm گرد می‌شود"));
   // No row of the earlier design stays on screen once it no longer matches the inputs.
   EXPECT_EQ(w.results_table()->rowCount(), 0);
   EXPECT_FALSE(w.results_table_data().has_value());

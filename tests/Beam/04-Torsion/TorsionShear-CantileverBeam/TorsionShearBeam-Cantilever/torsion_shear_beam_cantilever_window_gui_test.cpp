@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/results_table_gui.h"
 #include "Beam/04-Torsion/TorsionShear-CantileverBeam/TorsionShearBeam-Cantilever/torsion_shear_beam_cantilever_window_gui.h"
 #include "Beam/04-Torsion/torsion_shear_example.h"
 #include "catalog/window_registry_gui.h"
@@ -51,7 +52,7 @@ TEST(TorsionShearBeamCantileverWindow, FreshWindow) {
   expect_buttons(w, {false, false, false, false, false}, "fresh");
   EXPECT_EQ(w.results_table()->rowCount(), 53);
   EXPECT_EQ(w.results_table()->columnCount(), 7);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   EXPECT_TRUE(w.input_visible("simple_shear_type"));
   EXPECT_FALSE(w.input_visible("span_type"));
   EXPECT_FALSE(w.option("span_type")->isEnabled());

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/results_table_gui.h"
 #include "Beam/05-development-length/development-length-Ld/development-length-9-21-3-2/tension_development_length_window_gui.h"
 #include "Beam/anchorage_table_reading.h"
 #include "catalog/window_registry_gui.h"
@@ -61,7 +62,7 @@ TEST(TensionDevelopmentLengthWindow, FreshWindowIsRegisteredAndLaidOutInTwoPanel
   EXPECT_EQ(w.guide_image(), nullptr);
   EXPECT_EQ(w.results_table()->rowCount(), 10);
   EXPECT_EQ(w.results_table()->columnCount(), 7);
-  EXPECT_EQ(w.results_table()->width(), 800);
+  EXPECT_EQ(preferred_width(w.results_table()), 800);
   EXPECT_EQ(w.option("psi_t")->currentText(), u("میلگردهای افقی با حداقل ۳۰۰ mm بتن تازه زیر: ۱.۳"));
   EXPECT_EQ(w.option("ktr_option")->currentText(), u("محافظهکاری (Ktr=۰)"));
   EXPECT_TRUE(ktr_inputs_hidden(w));

@@ -192,7 +192,7 @@ TEST_F(PMWindow, FailuresKeepTheTableAndDropTheResults) {
        },
        "Bisection search failed: f(low) and f(high) must have opposite signs."},
       {"a layer whose area overflows", [&] { type_layer(w, 0, "1e307", "20", "340"); },
-       "خطا در محاسبات: math range error"},
+       "خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"},
   };
   for (const Case& c : cases) {
     dialogs.messages.clear();

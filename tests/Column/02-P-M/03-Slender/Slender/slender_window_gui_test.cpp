@@ -218,7 +218,7 @@ TEST_F(SlenderWindow, SlenderDetailsFollowTheLastCalculation) {
   type_field(w, "m2", "1e-320");
   press_calculate(w);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: math range error"));
+  EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("خطا در محاسبات: خطای محدوده ریاضی (عددی بیش از اندازه بزرگ)"));
   EXPECT_FALSE(slender_details_button(w)->isEnabled());
   EXPECT_EQ(buttons(w), (Buttons{true, false, false, false, true}));
 }
