@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
+#include "frame/fitting_widgets_gui.h"
 #include "frame/screen_fit_gui.h"
 
 namespace corvalen::prestressed {
@@ -57,8 +58,8 @@ QVBoxLayout* own_frame_column(QMainWindow& window, const QRect& wanted, const QS
   return column;
 }
 
-QLabel* field_label(QWidget* parent, const QString& key) {
-  auto* label = new QLabel(parent);
+QLabel* field_label(QWidget* parent, const QString& key, LabelFit fit) {
+  QLabel* label = fit == LabelFit::wraps ? new FieldLabel(parent) : new QLabel(parent);
   label->setObjectName(key + QStringLiteral("_label"));
   label->setProperty("role", QStringLiteral("field"));
   return label;

@@ -17,7 +17,12 @@ namespace corvalen::prestressed {
 // `own_style` follows the common style sheet: the window's buttons by object name and the like.
 QVBoxLayout* own_frame_column(QMainWindow& window, const QRect& wanted, const QString& own_style);
 
-// A field's label, named <key>_label and drawn bold.
-QLabel* field_label(QWidget* parent, const QString& key);
+enum class LabelFit {
+  one_line,  // a label beside the tabs and over the table
+  wraps,     // a field's label in a column that gives way on a small screen
+};
+
+// A label named <key>_label and drawn bold.
+QLabel* field_label(QWidget* parent, const QString& key, LabelFit fit = LabelFit::one_line);
 
 }  // namespace corvalen::prestressed

@@ -217,6 +217,7 @@ class ColumnFitter : public QObject {
   }
 
   std::vector<int> formula_columns{1, 2};
+  bool words_whole = false;  // a table too narrow for its words scrolls sideways
 
   const std::vector<int>& preferred() const { return preferred_; }
 
@@ -296,7 +297,10 @@ class ColumnFitter : public QObject {
       // too narrow even for the words every column narrows alike and long words fold: no column
       // is ever out of view.
       int used = 0;
-      if (least_sum >= room) {
+      if (least_sum >= room && words_whole) {
+        widths = least;
+        used = room;
+      } else if (least_sum >= room) {
         for (size_t c = 0; c < full.size(); ++c) {
           widths[c] = std::max(kNarrowestColumn, static_cast<int>(static_cast<long long>(least[c]) * room / least_sum));
           used += widths[c];
@@ -410,6 +414,11 @@ void set_preferred_column_widths(QTableWidget* table, std::vector<int> widths) {
 std::vector<int> preferred_column_widths(const QTableWidget* table) {
   const ColumnFitter* fitter = fitter_of(table);
   return fitter ? fitter->preferred() : std::vector<int>();
+}
+
+void keep_words_whole(QTableWidget* table) {
+  make_readable(table);
+  fitter_of(table)->words_whole = true;
 }
 
 void set_formula_columns(QTableWidget* table, std::vector<int> columns) {

@@ -86,6 +86,9 @@ inline const std::map<QString, WorkedExample>& worked_examples() {
        {{},
         {{"b", "300"}, {"h", "500"}, {"d", "450"}, {"d_prime", "50"}, {"n_t", "4"}, {"ds", "20"}, {"n_prime", "2"},
          {"ds_prime", "16"}, {"fc", "25"}, {"fy", "400"}}}},
+      {"Pre-StressConcrete/05-Beam-Bridge/02-Check Moment/CheckMoment",
+       {{{"section", 1}}, {{"b", "600"}, {"bw", "300"}, {"Hf", "100"}}}},
+      {"Pre-StressConcrete/05-Beam-Bridge/03-Check Shear/Shear-Beam", {{}, {}}},
   };
   return examples;
 }

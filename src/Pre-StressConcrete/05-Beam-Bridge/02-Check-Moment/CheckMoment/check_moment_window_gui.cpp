@@ -8,12 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "Pre-StressConcrete/05-Beam-Bridge/02-Check-Moment/CheckMoment/check_moment.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/02-Check-Moment/CheckMoment/section_view.h"
@@ -23,7 +21,8 @@
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
 #include "frame/frame_texts.h"
-#include "frame/text_direction_gui.h"
+#include "frame/fitting_widgets_gui.h"
+#include "frame/results_table_gui.h"
 
 namespace corvalen::CheckMoment {
 
@@ -33,7 +32,8 @@ constexpr CatalogEntry kEntry{"Pre-StressConcrete/05-Beam-Bridge/02-Check Moment
 
 constexpr int kTendonUnbonded = 1;  // item of the tendon selector
 constexpr int kSectionTee = 1;      // item of the section selector
-constexpr int kInputColumnWidth = 450;  // px, at the least
+constexpr int kInputColumnWidth = 450;  // px, where the window has room
+constexpr int kNarrowestInputs = 380;   // px, on the smallest screen
 
 Input<Inputs> size(const char* key, double Inputs::*member, const char* text) {
   return field(key, member).prefilled(QString::fromUtf8(text)).non_negative();
@@ -73,7 +73,7 @@ Calculator<Inputs, Values> calculator() {
 // The window's own: its scrolling inputs and the section button.
 QString window_style() {
   return QStringLiteral(R"(
-QScrollArea#inputScroll, QScrollArea#inputScroll > QWidget > QWidget { background-color: #F8FAFC; border: none; }
+QScrollArea#inputScroll, QWidget#inputPanel { background-color: #F8FAFC; border: none; }
 QPushButton#view_section_button { background-color: #6366F1; }
 QPushButton#view_section_button:hover { background-color: #4F46E5; }
 QTableWidget { background-color: #FFFFFF; color: #111827; border: 1px solid #E2E8F0; }
@@ -124,16 +124,11 @@ void MomentCalculatorGUI::setup_language_panel(QVBoxLayout* central) {
 }
 
 void MomentCalculatorGUI::setup_input_panel(QGridLayout* tab_grid) {
-  input_scroll_ = new QScrollArea();
-  input_scroll_->setObjectName(QStringLiteral("inputScroll"));
-  input_scroll_->setWidgetResizable(true);
-  // The column is as wide as its labels and editors need: it scrolls down, never sideways.
-  input_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* panel = new QWidget();
+  panel->setObjectName(QStringLiteral("inputPanel"));
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(10, 10, 10, 10);
   auto* grid = new QGridLayout();
-  grid->setColumnMinimumWidth(0, 250);
   grid->setVerticalSpacing(8);
   column->addLayout(grid);
 
@@ -147,7 +142,7 @@ void MomentCalculatorGUI::setup_input_panel(QGridLayout* tab_grid) {
       grid->addWidget(line, row++, 0, 1, 2);
       separated = true;
     }
-    QLabel* label = prestressed::field_label(panel, input.key);
+    QLabel* label = prestressed::field_label(panel, input.key, prestressed::LabelFit::wraps);
     grid->addWidget(label, row, 0);
     if (input.is_field()) {
       auto* edit = new QLineEdit(input.default_text, panel);
@@ -155,11 +150,9 @@ void MomentCalculatorGUI::setup_input_panel(QGridLayout* tab_grid) {
       add_entry(input.key, label, edit);
       grid->addWidget(edit, row, 1);
     } else {
-      auto* combo = new QComboBox(panel);
+      auto* combo = new OptionList(panel);
       combo->setObjectName(input.key + QStringLiteral("_combo"));
       combo->addItems(text_list(input.key + QStringLiteral("_combo")));
-      combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-      combo->setMinimumContentsLength(18);
       add_option(input.key, label, combo);
       grid->addWidget(combo, row, 1);
     }
@@ -178,8 +171,12 @@ void MomentCalculatorGUI::setup_input_panel(QGridLayout* tab_grid) {
   set_buttons(calculate, export_button);
   connect(section_button_, &QPushButton::clicked, this, &MomentCalculatorGUI::show_section_window);
 
-  input_scroll_->setWidget(panel);
-  tab_grid->addWidget(input_scroll_, 0, 0);
+  // The column prefers 450 px and gives way to the results on a smaller screen, its labels
+  // wrapping; it scrolls down, never sideways.
+  auto* scroll = new PanelScroll(panel, kInputColumnWidth, kNarrowestInputs, PanelWidth::given);
+  scroll->setObjectName(QStringLiteral("inputScroll"));
+  fit_grid_columns(grid, scroll->viewport(), {250, 150});
+  tab_grid->addWidget(scroll, 0, 0);
 }
 
 void MomentCalculatorGUI::setup_results_panel(QGridLayout* tab_grid) {
@@ -187,15 +184,15 @@ void MomentCalculatorGUI::setup_results_panel(QGridLayout* tab_grid) {
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
   results_label_ = prestressed::field_label(panel, QStringLiteral("results"));
-  auto* table = new QTableWidget(panel);
+  auto* table = new ResultsTable(panel);
   table->setObjectName(QStringLiteral("results_table"));
-  // Formulas, calculations and numbers read left to right in the Persian table too.
-  read_texts_in_their_direction(table);
   table->setColumnCount(text_list(QStringLiteral("table_headers")).size());
-  const int widths[] = {220, 280, 280, 100, 80, 200};
-  for (int c = 0; c < table->columnCount() && c < 6; ++c) table->setColumnWidth(c, widths[c]);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setFont(font());  // the window's, not the bold tab font around it
+  // Formulas and calculations read left to right in the Persian table too; the columns keep these
+  // widths while the window has room and shrink together, wrapping, where it has not.
   set_results_table(table);
+  set_preferred_column_widths(table, {220, 280, 280, 100, 80, 200});
   layout->addWidget(results_label_);
   layout->addWidget(table, 1);
   tab_grid->addWidget(panel, 0, 1);
@@ -230,16 +227,7 @@ void MomentCalculatorGUI::update_ui_texts() {
   language_label_->setText(text(QStringLiteral("language_label")));
   language_combo()->setCurrentIndex(
       language_combo()->findText(language() == Language::en ? QStringLiteral("English") : QStringLiteral("فارسی")));
-  fit_input_column();
   finish_language_switch();
-}
-
-void MomentCalculatorGUI::fit_input_column() {
-  QWidget* panel = input_scroll_->widget();
-  panel->adjustSize();
-  const int wanted = panel->minimumSizeHint().width() + input_scroll_->verticalScrollBar()->sizeHint().width() +
-                     2 * input_scroll_->frameWidth();
-  input_scroll_->setMinimumWidth(std::max(kInputColumnWidth, wanted));
 }
 
 void MomentCalculatorGUI::show_section_window() {

@@ -5,7 +5,6 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -43,13 +42,10 @@ class MomentCalculatorGUI : public CalculatorFrame {
   void setup_language_panel(QVBoxLayout* central);
   void setup_input_panel(QGridLayout* tab_grid);
   void setup_results_panel(QGridLayout* tab_grid);
-  // Keeps the input column as wide as its labels and editors in the current language.
-  void fit_input_column();
 
   QLabel* language_label_ = nullptr;
   QTabWidget* tab_widget_ = nullptr;
   QLabel* results_label_ = nullptr;
-  QScrollArea* input_scroll_ = nullptr;
   QPushButton* section_button_ = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_window_gui.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +22,6 @@
 #include "Pre-StressConcrete/own_frame_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
-#include "frame/fitted_columns_gui.h"
 #include "frame/results_table_gui.h"
 #include "frame/text_direction_gui.h"
 
@@ -142,7 +141,7 @@ QTableWidget {
   background-color: #FFFFFF; alternate-background-color: #F0FDF4; border: none; color: #111827;
   border-radius: 6px;
 }
-QTableWidget::item { padding: 8px; }
+QTableWidget::item { padding: 8px 4px; }
 )");
 }
 
@@ -281,10 +280,18 @@ void MainWindow::setup_analysis_tab_content() {
   table->setObjectName(QStringLiteral("table"));
   table->setAlternatingRowColors(true);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Numbers read left to right in the Persian table too ("-0.000066", never "0.000066-").
+  // Headers and numbers read left to right in the Persian table too ("-0.000066", never
+  // "0.000066-"); no column holds a formula.
   read_texts_in_their_direction(table);
-  table->viewport()->installEventFilter(this);
   set_results_table(table);
+  set_formula_columns(table, {});
+  keep_words_whole(table);
+  // A header is a quantity over its unit: two lines where its column is narrower than both.
+  QHeaderView* header = table->horizontalHeader();
+  header->setDefaultAlignment(Qt::AlignCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap));
+  QFont bold = header->font();
+  bold.setBold(true);
+  header->setMinimumHeight(2 * QFontMetrics(bold).height() + 20);
   layout->addWidget(note_label_);
   layout->addWidget(table, 1);
 }
@@ -356,15 +363,13 @@ void MainWindow::populate_table() {
   show_rows(table, shown.cells);
   for (int r = 0; r < table->rowCount(); ++r)
     for (int c = 0; c < table->columnCount(); ++c) table->item(r, c)->setTextAlignment(Qt::AlignCenter);
-  // Measured in the table's own style, which a table not shown yet has not taken.
+  // Each column as wide as its texts where the window has room; narrower together, the texts
+  // wrapping, where it has not. Measured in the table's style, which a hidden table has not taken.
   table->ensurePolished();
-  fit_columns_to_width(*table);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The columns follow the room the window gives the table.
-  if (event->type() == QEvent::Resize && watched == results_table()->viewport()) fit_columns_to_width(*results_table());
-  return CalculatorFrame::eventFilter(watched, event);
+  table->resizeColumnsToContents();
+  std::vector<int> widths;
+  for (int c = 0; c < table->columnCount(); ++c) widths.push_back(table->columnWidth(c));
+  set_preferred_column_widths(table, std::move(widths));
 }
 
 CORVALEN_REGISTER_WINDOW(kEntry, MainWindow)

@@ -48,7 +48,6 @@ class MainWindow : public CalculatorFrame {
 
  protected:
   void results_shown() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setup_language_panel(QVBoxLayout* central);

@@ -150,7 +150,7 @@ TEST(MomentCalculatorWindow, AFailureKeepsThePreviousRowsAndExport) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, u("خطا"));
-  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: float division by zero"));
+  EXPECT_EQ(dialogs.messages[0].text, u("خطا در محاسبات: تقسیم بر صفر"));
   EXPECT_EQ(w.results_table()->rowCount(), CheckMoment::row_count);
   EXPECT_EQ(value(w, CheckMoment::phi_Mn_row), before);
   EXPECT_EQ(value(w, CheckMoment::Ln_H_row), "-");

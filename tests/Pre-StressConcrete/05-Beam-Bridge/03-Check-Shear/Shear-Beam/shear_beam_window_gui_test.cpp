@@ -171,7 +171,7 @@ TEST(ShearBeamWindow, ChangingTheMethodCalculatesAgainByIt) {
   type_field(w, "A", "0");
   w.method_combo()->setCurrentIndex(0);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, u("خطایی رخ داد: float division by zero"));
+  EXPECT_EQ(dialogs.messages[0].text, u("خطایی رخ داد: تقسیم بر صفر"));
   EXPECT_EQ(w.results_table()->rowCount(), 0);
   EXPECT_EQ(w.results_table()->columnCount(), 0);
   EXPECT_FALSE(w.export_button()->isEnabled());
@@ -193,7 +193,7 @@ TEST(ShearBeamWindow, AFailedCalculateLeavesTheLastSuccess) {
       {"Ep", "x", u("لطفاً تمام ورودی\u200cها را با اعداد معتبر پر کنید.")},  // hidden under ACI 318, still read
       {"bw", "", u("لطفاً تمام ورودی\u200cها را با اعداد معتبر پر کنید.")},
       {"fc", "-40", u("لطفاً تمام ورودی\u200cها را با اعداد معتبر پر کنید.")},
-      {"Zb", "0", u("خطایی رخ داد: float division by zero")},
+      {"Zb", "0", u("خطایی رخ داد: تقسیم بر صفر")},
   };
   for (const Case& c : cases) {
     const QString before = w.entry(c.key)->text();
