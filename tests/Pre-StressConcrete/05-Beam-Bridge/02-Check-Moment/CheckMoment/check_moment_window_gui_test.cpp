@@ -188,10 +188,8 @@ TEST(MomentCalculatorWindow, LanguageSwitchRelabelsKeepsTheSelectorsAndCalculate
   QTemporaryDir dir;
   const XlsxBook book = export_workbook(w, dialogs, dir.filePath("moment.xlsx"));
   ASSERT_TRUE(book.ok) << book.error.toStdString();
-  ASSERT_EQ(dialogs.save_requests.size(), 1u);
-  EXPECT_EQ(dialogs.save_requests[0].title, "Save Excel");
-  EXPECT_EQ(dialogs.save_requests[0].directory, "Moment_Results.xlsx");
-  EXPECT_EQ(dialogs.save_requests[0].filter, "Excel Files (*.xlsx)");
+  EXPECT_EQ(dialogs.save_requests,
+            (std::vector<RecordingDialogs::SaveRequest>{{"Save Excel", "Moment_Results.xlsx", "Excel Files (*.xlsx)"}}));
   ASSERT_EQ(book.sheets.size(), 1u);
   EXPECT_EQ(book.sheets[0].name, "Sheet1");
   ASSERT_EQ(book.sheets[0].rows.size(), 1u + CheckMoment::row_count);

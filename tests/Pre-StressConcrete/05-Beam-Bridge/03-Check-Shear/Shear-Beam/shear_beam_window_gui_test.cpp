@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_example.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_window_gui.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_charts_window_gui.h"
 #include "base/texts_literals.h"
@@ -107,14 +108,7 @@ TEST(ShearBeamWindow, AciDefaultsFillTheAnalysisTable) {
   EXPECT_EQ(w.tab_widget()->currentWidget(), w.analysis_tab());
   ASSERT_EQ(w.results_table()->rowCount(), 97);
   ASSERT_EQ(w.results_table()->columnCount(), 20);
-  const std::map<QString, QString> expected = {
-      {"X (m)", "3.00"},        {"Vd (kN)", "70.00"},      {"Vu (kN)", "294.00"},     {"Mu (kN.m)", "1071.00"},
-      {"dp (mm)", "700.00"},    {u("sin(α)"), "0.033333"}, {"Vp (kN)", "83.33"},      {"Fx (kN)", "2500.00"},
-      {"Vi (kN)", "224.00"},    {"Md (kN.m)", "255.00"},   {"Mmax (kN.m)", "816.00"}, {"dp_All (mm)", "800.00"},
-      {"e(x) (mm)", "200.00"},  {"Mcre (kN.m)", "897.98"}, {"Vci (kN)", "417.70"},    {"fpc (MPa)", "5.00"},
-      {"Vcw (kN)", "1150.25"},  {"Vc (kN)", "417.70"},     {u("ΦVc (kN)"), "313.27"}, {"Vs_req (kN)", "0.00"},
-  };
-  EXPECT_EQ(station(w, "3.00"), expected);
+  EXPECT_EQ(station(w, "3.00"), shear_beam_testing::aci_station_at_three_metres());
   // Mended: short of d the strength columns say they were not checked, instead of 0.00.
   const std::map<QString, QString> short_of_d = station(w, "0.50");
   EXPECT_EQ(short_of_d.at("Vi (kN)"), "304.00");
@@ -255,10 +249,8 @@ TEST(ShearBeamWindow, ExportWritesTheKeptNumbersUnderTheirMethodsHeaders) {
   QTemporaryDir dir;
   const XlsxBook book = export_workbook(w, dialogs, dir.filePath("shear.xlsx"));
   ASSERT_TRUE(book.ok) << book.error.toStdString();
-  ASSERT_EQ(dialogs.save_requests.size(), 1u);
-  EXPECT_EQ(dialogs.save_requests[0].title, "Save Excel");
-  EXPECT_EQ(dialogs.save_requests[0].directory, "Shear_Analysis.xlsx");
-  EXPECT_EQ(dialogs.save_requests[0].filter, "Excel Files (*.xlsx)");
+  EXPECT_EQ(dialogs.save_requests,
+            (std::vector<RecordingDialogs::SaveRequest>{{"Save Excel", "Shear_Analysis.xlsx", "Excel Files (*.xlsx)"}}));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::information);
   EXPECT_EQ(dialogs.messages[0].title, "Success");
