@@ -27,9 +27,10 @@ QStringList row_cells(const ResultRow& row, const QStringList& param_names, int 
 
 // Whether a row's formula, calculation, value or further cells show an infinity or a
 // not-a-number ("inf", "-inf", "nan" as a word of their own), which no result may show.
-bool shows_non_finite(const ResultRow& row);
-bool shows_non_finite(const std::vector<ResultRow>& rows);
+// With `infinity_shown` a positive "inf" passes: the result of a calculator that shows it on purpose.
+bool shows_non_finite(const ResultRow& row, bool infinity_shown = false);
+bool shows_non_finite(const std::vector<ResultRow>& rows, bool infinity_shown = false);
 // The same over the cell texts of a table.
-bool shows_non_finite(const std::vector<QStringList>& table_rows);
+bool shows_non_finite(const std::vector<QStringList>& table_rows, bool infinity_shown = false);
 
 }  // namespace corvalen

@@ -45,11 +45,17 @@ GateState CalculationRoad::gate(const FrameInputs& raw) const {
   return state;
 }
 
+std::optional<QString> CalculationRoad::typed_refusal(const FrameInputs& raw, Language language) const {
+  return d_.typed_check ? d_.typed_check(raw, language) : std::nullopt;
+}
+
 Outcome<ResultSteps> CalculationRoad::calculate(const FrameInputs& raw, Language language) {
   Outcome<Calculated<std::any>> outcome =
       d_.run ? d_.run(raw, language) : Outcome<Calculated<std::any>>(fail("no computation"));
   // The last guard before numbers reach a table: an overflow the computation missed.
-  if (outcome.ok() && shows_non_finite(outcome->steps.rows)) outcome = fail(QString::fromUtf8(kMathRange));
+  const bool infinity_shown = d_.rules.non_finite == NonFiniteCells::infinity_shown;
+  if (outcome.ok() && shows_non_finite(outcome->steps.rows, infinity_shown))
+    outcome = fail(QString::fromUtf8(kMathRange));
   if (!outcome.ok()) {
     if (d_.rules.failure_display != FailureDisplay::keep_previous) drop_kept();
     // Every frame shows the description as it leaves here: in the window's language.
@@ -67,7 +73,7 @@ Outcome<ResultSteps> CalculationRoad::calculate(const FrameInputs& raw, Language
   if (d_.table) {
     table = d_.table(outcome.value(), language);
     // The same guard over a table of the calculator's own.
-    if (shows_non_finite(table.data)) {
+    if (shows_non_finite(table.data, infinity_shown)) {
       if (d_.rules.failure_display != FailureDisplay::keep_previous) drop_kept();
       return fail(QString::fromUtf8(kMathRange));
     }

@@ -57,6 +57,13 @@
 // - A new frame (text-switch form, table frame, card frame) is a layout deriving from
 //   CalculatorFrame (frame/calculator_frame_gui.h): it builds and relabels its widgets and registers
 //   them there; the road and CalculatorFrame do the rest. Differences in behaviour are RoadRules.
+// - The text-switch form: `TextSwitchFrame(make_road(calculator()), TextSwitchLayout{...})`
+//   (frame/text_switch_frame_gui.h), its `language_combo` texts naming the current language first,
+//   option items wherever .items_from(key) says; a switch calculates held results again.
+// - Where the bound members cannot say it: `c.read` reads the inputs the calculator's own way (its
+//   failures naming fields its own way), `c.typed_check` refuses typed inputs before anything is
+//   read and changes nothing, `c.non_finite = NonFiniteCells::infinity_shown` lets a result show
+//   "inf" on purpose (no root) while "-inf" and "nan" are still refused.
 // - Every new calculator's computation joins the fuzz target (fuzz/): keep it free of undefined
 //   behaviour on any double (NaN, inf, huge, subnormal, negative).
 
@@ -121,6 +128,13 @@ enum class UnreadableWording {
   conversion,  // "could not convert string to float: 'abc'"
 };
 
+// Which cells the last guard refuses before rows reach a table.
+enum class NonFiniteCells {
+  refused,         // any "inf", "-inf" or "nan"
+  infinity_shown,  // "inf" is a result the calculator shows where no value exists (a quadratic
+                   // without a root); "-inf" and "nan" are still refused
+};
+
 // The rules of a road beyond its inputs and computation, with the common defaults.
 struct RoadRules {
   FailureDisplay failure_display = FailureDisplay::error_row;
@@ -129,6 +143,7 @@ struct RoadRules {
   ExportHeaders export_headers = ExportHeaders::kept;
   UnreadableWording unreadable = UnreadableWording::named;
   bool confirm_export = false;  // a written workbook is confirmed in an information box
+  NonFiniteCells non_finite = NonFiniteCells::refused;
 };
 
 // What a view's opening gets besides the kept payload.
@@ -158,6 +173,9 @@ struct RoadDeclaration {
   std::function<Outcome<Calculated<std::any>>(const FrameInputs& raw, Language language)> run;
   // A further rule of the gate once every read field meets its rule.
   std::function<bool(const FrameInputs& raw)> gate;
+  // A refusal of the inputs as typed, before anything is read or calculated: its message is shown
+  // alone and nothing else changes (the rows, the kept results and the buttons stay).
+  std::function<std::optional<QString>(const FrameInputs& raw, Language language)> typed_check;
   // The calculator's own export sheets; empty: one sheet of the kept table.
   std::function<std::vector<WorkbookSheet>(const Calculated<std::any>& kept, Language kept_language, Language current)>
       sheets;
@@ -191,6 +209,8 @@ class CalculationRoad {
 
   bool shown(const QString& key, const FrameInputs& raw) const;
   GateState gate(const FrameInputs& raw) const;
+  // The message of a refusal of the inputs as typed (see RoadDeclaration::typed_check).
+  std::optional<QString> typed_refusal(const FrameInputs& raw, Language language) const;
 
   // One calculation: read, compute, the non-finite guard, then keep the rows, the table texts and
   // the payload (a stopping warning keeps nothing), or apply the failure rules to what is kept.

@@ -69,6 +69,10 @@ class Input {
   Input labelled_by(QString text_key) const {
     return with([&](InputSpec& s) { s.label_key = std::move(text_key); });
   }
+  // An option list whose items stand under `text_key` instead of <key>_combo.
+  Input items_from(QString text_key) const {
+    return with([&](InputSpec& s) { s.items_key = std::move(text_key); });
+  }
 
  private:
   template <class F>
@@ -235,6 +239,11 @@ struct Calculator : RoadRules {
   Calculation<In, Payload> calculate;
   // A further rule of the gate over the read inputs, beyond each field's own rule.
   std::function<bool(const In&)> gate;
+  // The calculator's own reading of the inputs as they stand, in place of the bound members'
+  // (where its failures name fields its own way); the inputs are still declared for the layout.
+  std::function<Outcome<In>(const FrameInputs& raw, Language language)> read;
+  // A refusal of the inputs as typed that changes nothing: see RoadDeclaration::typed_check.
+  std::function<std::optional<QString>(const FrameInputs& raw, Language language)> typed_check;
   // The calculator's own export sheets of its kept result; empty: one sheet of the kept table.
   std::function<std::vector<WorkbookSheet>(const Calculated<Payload>&, Language kept_language, Language current)>
       sheets;
@@ -294,9 +303,10 @@ CalculationRoad make_road(Calculator<In, Payload> c) {
   d.rules = static_cast<const RoadRules&>(c);
   for (const Input<In>& input : c.inputs) d.inputs.push_back(input.spec());
   const UnreadableWording wording = c.unreadable;
-  d.run = [inputs = c.inputs, calculate = std::move(c.calculate), wording, texts = d.texts](
+  d.typed_check = std::move(c.typed_check);
+  d.run = [inputs = c.inputs, read = c.read, calculate = std::move(c.calculate), wording, texts = d.texts](
               const FrameInputs& raw, Language language) -> Outcome<Calculated<std::any>> {
-    const Outcome<In> in = read_inputs(inputs, raw, wording, &texts);
+    const Outcome<In> in = read ? read(raw, language) : read_inputs(inputs, raw, wording, &texts);
     if (!in) return in.failure();
     if (!calculate) return fail(QStringLiteral("no computation"));
     Outcome<Calculated<Payload>> out = calculate(in.value(), language);
@@ -304,8 +314,8 @@ CalculationRoad make_road(Calculator<In, Payload> c) {
     return Calculated<std::any>{std::move(out->steps), std::any(std::move(out->payload))};
   };
   if (c.gate)
-    d.gate = [inputs = c.inputs, gate = std::move(c.gate), wording](const FrameInputs& raw) {
-      const Outcome<In> in = read_inputs(inputs, raw, wording);
+    d.gate = [inputs = c.inputs, read = c.read, gate = std::move(c.gate), wording](const FrameInputs& raw) {
+      const Outcome<In> in = read ? read(raw, raw.language) : read_inputs(inputs, raw, wording);
       return in.ok() && gate(in.value());
     };
   if (c.sheets)

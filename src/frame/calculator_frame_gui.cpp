@@ -13,6 +13,7 @@
 #include "frame/frame_texts.h"
 #include "frame/results_table_gui.h"
 #include "frame/screen_fit_gui.h"
+#include "frame/standard_frame_style.h"
 
 namespace corvalen {
 
@@ -108,6 +109,30 @@ CalculatorFrame::TabbedCentral CalculatorFrame::build_tabbed_central() {
   return {label, tabs, tab};
 }
 
+CalculatorFrame::StandardWindow CalculatorFrame::build_standard_window(const QRect& geometry) {
+  set_fitted_geometry(this, geometry);
+  setFont(QFont(QStringLiteral("Arial"), 13));
+  setStyleSheet(standard_frame_style());
+  const TabbedCentral head = build_tabbed_central();
+  auto* tab_grid = new QGridLayout(head.tab);
+  tab_grid->setContentsMargins(15, 15, 15, 15);
+  tab_grid->setSpacing(12);
+  return {head, tab_grid};
+}
+
+void CalculatorFrame::relabel_tabbed(const TabbedCentral& head, QLabel* results_label) {
+  setWindowTitle(text(QStringLiteral("window_title")));
+  head.tab_widget->setTabText(0, text(QStringLiteral("tab_inputs")));
+  for (const InputSpec& input : road_.inputs())
+    if (QLabel* l = label(input.key)) l->setText(text(input.label_text_key()));
+  calculate_button_->setText(text(QStringLiteral("calculate_button")));
+  for (const ViewSpec& view : road_.views()) view_button(view.key)->setText(text(view.key));
+  if (export_button_) export_button_->setText(text(QStringLiteral("export_button")));
+  results_label->setText(text(QStringLiteral("results_label")));
+  results_table_->setHorizontalHeaderLabels(text_list(QStringLiteral("table_headers")));
+  head.language_label->setText(text(QStringLiteral("language_label")));
+}
+
 
 void CalculatorFrame::add_view_button(const QString& key, QPushButton* button) {
   view_buttons_[key] = button;
@@ -140,7 +165,7 @@ void CalculatorFrame::refill_options() {
   for (const auto& [key, combo] : options_) {
     const int chosen = combo->currentIndex();
     combo->clear();
-    combo->addItems(text_list(key + QStringLiteral("_combo")));
+    combo->addItems(text_list(road_.input(key)->items_text_key()));
     combo->setCurrentIndex(chosen >= 0 && chosen < combo->count() ? chosen : 0);
   }
   refilling_options = false;
@@ -157,8 +182,19 @@ void CalculatorFrame::update_calculate_button() {
 }
 
 void CalculatorFrame::calculate_button_pushed() {
+  if (refused_as_typed()) return;
   pressed_ = true;
   run(false);
+}
+
+void CalculatorFrame::recalculate() {
+  if (!refused_as_typed()) run(true);
+}
+
+bool CalculatorFrame::refused_as_typed() {
+  const std::optional<QString> refusal = road_.typed_refusal(raw_inputs(), language_);
+  if (refusal) message(MessageKind::critical, frame_key::error_title, *refusal);
+  return refusal.has_value();
 }
 
 void CalculatorFrame::run(bool recalculating) { show_outcome(road_.calculate(raw_inputs(), language_), recalculating); }

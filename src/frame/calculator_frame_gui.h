@@ -10,6 +10,7 @@
 #include "frame/calculation_road.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -98,6 +99,16 @@ class CalculatorFrame : public QMainWindow {
     QWidget* tab;
   };
   TabbedCentral build_tabbed_central();
+  // The standard look on a tabbed central widget: the geometry, Arial 13, the standard frame's
+  // style sheet, and the tab laid out as a grid (margins 15, spacing 12).
+  struct StandardWindow {
+    TabbedCentral head;
+    QGridLayout* tab_grid;
+  };
+  StandardWindow build_standard_window(const QRect& geometry);
+  // Relabels a tabbed frame in the current language: title, tab, every input's label, Calculate,
+  // the view buttons, Export, the results label, the table's headers and the language label.
+  void relabel_tabbed(const TabbedCentral& head, QLabel* results_label);
   // Forgets the input widgets and view buttons (a layout that builds them again).
   void forget_inputs();
 
@@ -107,7 +118,7 @@ class CalculatorFrame : public QMainWindow {
   // Parameter cells relabelled (as the road's rules say), then the gate.
   void finish_language_switch();
   // Runs the road once more on the inputs as they stand (a language switch's recalculation).
-  void recalculate() { run(true); }
+  void recalculate();
   bool calculate_pressed() const { return pressed_; }
   // After a success has been kept and its table shown: a layout shows what else it holds.
   virtual void results_shown() {}
@@ -122,6 +133,8 @@ class CalculatorFrame : public QMainWindow {
   bool refilling_options = false;
 
  private:
+  // Shows a refusal of the inputs as typed; true when there was one.
+  bool refused_as_typed();
   void run(bool recalculating);
   void show_outcome(const Outcome<ResultSteps>& outcome, bool recalculating);
   void show_failure(const Failure& failure, bool recalculating);

@@ -84,7 +84,8 @@ class TextLayouts {
     if (found != laid_.end()) return *found;
     if (laid_.size() > 4096) laid_.clear();
     Laid laid;
-    laid.layout = std::make_shared<QTextLayout>(text, font);
+    // A text's own line breaks are breaks of the layout too (QTextLayout takes only U+2028).
+    laid.layout = std::make_shared<QTextLayout>(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font);
     laid.height = static_cast<int>(std::ceil(lay_out(*laid.layout, width, direction, side)));
     return *laid_.insert(key, laid);
   }

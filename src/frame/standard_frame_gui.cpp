@@ -3,36 +3,33 @@
 #include <algorithm>
 
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "base/data_folder.h"
 #include "frame/fitting_widgets_gui.h"
+#include "frame/guide_picture_gui.h"
 #include "frame/results_table_gui.h"
 #include "frame/screen_fit_gui.h"
-#include "frame/standard_frame_style.h"
 
 namespace corvalen {
 
 namespace {
 
 constexpr int kRowHeight = 40;
-constexpr int kPictureWidth = 350;
-constexpr int kPictureHeight = 250;
 // The narrowest the panels become on the smallest screen: the inputs keep a label and an editor
 // side by side, the picture gives way first, the results table wraps.
 constexpr int kNarrowestInputs = 440;
 constexpr int kNarrowestPicture = 150;
 constexpr int kNarrowestResults = 400;
+
+}  // namespace
 
 QWidget* make_panel(QWidget* parent) {
   auto* panel = new QWidget(parent);
@@ -41,7 +38,37 @@ QWidget* make_panel(QWidget* parent) {
   return panel;
 }
 
-}  // namespace
+ResultsTable* make_results_table(QWidget* parent, const QStringList& headers, const TableSpec& spec) {
+  auto* table = new ResultsTable(parent);
+  table->setObjectName(QStringLiteral("results_table"));
+  table->setColumnCount(headers.size());
+  table->setRowCount(spec.initial_rows);
+  for (int c = 0; c < static_cast<int>(spec.column_widths.size()) && c < headers.size(); ++c)
+    table->setColumnWidth(c, spec.column_widths[c]);
+  // The table's width and its columns' are preferred: on a smaller screen they shrink together.
+  table->set_preferred_width(spec.width);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return table;
+}
+
+ResultsPanel make_results_panel(QWidget* parent, const QStringList& headers, const TableSpec& spec) {
+  QWidget* panel = make_panel(parent);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(20, 20, 20, 20);
+  layout->setSpacing(12);
+  auto* label = new QLabel(panel);
+  label->setObjectName(QStringLiteral("results_label"));
+  ResultsTable* table = make_results_table(panel, headers, spec);
+  layout->addWidget(label);
+  // The table takes the panel's height so every result row can be seen without scrolling.
+  layout->addWidget(table, 1);
+  return {panel, label, table};
+}
+
+void prefer_column_widths(QTableWidget* table, const TableSpec& spec) {
+  const int columns = std::min<int>(static_cast<int>(spec.column_widths.size()), table->columnCount());
+  set_preferred_column_widths(table, std::vector<int>(spec.column_widths.begin(), spec.column_widths.begin() + columns));
+}
 
 LayoutSpec wide_scrolling_layout() {
   LayoutSpec layout;
@@ -66,18 +93,13 @@ StandardFrame::~StandardFrame() = default;
 void StandardFrame::build() {
   const bool two_panel = layout_.layout == FrameLayout::scrolling_two_panel;
   const LayoutSpec& look = layout_.look;
-  set_fitted_geometry(this, QRect(10, 50, look.window_width > 0 ? look.window_width : (two_panel ? 1600 : 1450),
+  const StandardWindow window =
+      build_standard_window(QRect(10, 50, look.window_width > 0 ? look.window_width : (two_panel ? 1600 : 1450),
                                   look.window_height > 0 ? look.window_height : (two_panel ? 800 : 750)));
-  setFont(QFont(QStringLiteral("Arial"), 13));
-  setStyleSheet(standard_frame_style());
-
-  const TabbedCentral head = build_tabbed_central();
-  language_label_ = head.language_label;
-  tab_widget_ = head.tab_widget;
-  QWidget* tab = head.tab;
-  auto* tab_grid = new QGridLayout(tab);
-  tab_grid->setContentsMargins(15, 15, 15, 15);
-  tab_grid->setSpacing(12);
+  language_label_ = window.head.language_label;
+  tab_widget_ = window.head.tab_widget;
+  QWidget* tab = window.head.tab;
+  QGridLayout* tab_grid = window.tab_grid;
 
   // The input panel.
   QWidget* input_panel = make_panel(tab);
@@ -90,30 +112,12 @@ void StandardFrame::build() {
   build_input_grid(input_grid, input_panel);
 
   // The results panel.
-  QWidget* results_panel = make_panel(tab);
-  auto* results_layout = new QVBoxLayout(results_panel);
-  results_layout->setContentsMargins(20, 20, 20, 20);
-  results_layout->setSpacing(12);
-  results_label_ = new QLabel(results_panel);
-  results_label_->setObjectName(QStringLiteral("results_label"));
-  auto* table = new ResultsTable(results_panel);
-  table->setObjectName(QStringLiteral("results_table"));
-  const QStringList header_texts = text_list(QStringLiteral("table_headers"));
-  table->setColumnCount(header_texts.size());
-  table->setRowCount(layout_.table.initial_rows);
-  for (int c = 0; c < static_cast<int>(layout_.table.column_widths.size()) && c < header_texts.size(); ++c)
-    table->setColumnWidth(c, layout_.table.column_widths[c]);
-  // The table's width and its columns' are preferred: on a smaller screen they shrink together.
-  table->set_preferred_width(layout_.table.width);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  set_results_table(table);
-  set_preferred_column_widths(table, std::vector<int>(layout_.table.column_widths.begin(),
-                                                      layout_.table.column_widths.begin() +
-                                                          std::min<int>(layout_.table.column_widths.size(), header_texts.size())));
-  results_layout->addWidget(results_label_);
-  // The table takes the panel's height so every result row can be seen without scrolling.
-  results_layout->addWidget(table, 1);
-  results_layout->addStretch();
+  const ResultsPanel results = make_results_panel(tab, text_list(QStringLiteral("table_headers")), layout_.table);
+  QWidget* results_panel = results.panel;
+  results_label_ = results.label;
+  set_results_table(results.table);
+  prefer_column_widths(results.table, layout_.table);
+  static_cast<QVBoxLayout*>(results_panel->layout())->addStretch();
 
   auto min_width = [&look](int column, int fallback) {
     return column < static_cast<int>(look.panel_min_widths.size()) ? look.panel_min_widths[column] : fallback;
@@ -137,7 +141,7 @@ void StandardFrame::build() {
     picture_layout->addStretch();
     const bool scroll = look.scrolling_panels;
     tab_grid->addWidget(input_scroll, 0, 0);
-    tab_grid->addWidget(new PanelScroll(picture_panel, min_width(1, kPictureWidth), kNarrowestPicture,
+    tab_grid->addWidget(new PanelScroll(picture_panel, min_width(1, kGuidePictureWidth), kNarrowestPicture,
                                           PanelWidth::content, tab), 0, 1);
     tab_grid->addWidget(scroll ? new PanelScroll(results_panel, min_width(2, 450), kNarrowestResults, PanelWidth::content, tab)
                                : results_panel,
@@ -204,16 +208,7 @@ void StandardFrame::build_input_grid(QGridLayout* grid, QWidget* panel) {
 }
 
 void StandardFrame::relabel() {
-  setWindowTitle(text(QStringLiteral("window_title")));
-  tab_widget_->setTabText(0, text(QStringLiteral("tab_inputs")));
-  for (const InputSpec& input : road().inputs())
-    if (QLabel* l = label(input.key)) l->setText(text(input.label_text_key()));
-  calculate_button()->setText(text(QStringLiteral("calculate_button")));
-  for (const ViewSpec& view : road().views()) view_button(view.key)->setText(text(view.key));
-  if (export_button()) export_button()->setText(text(QStringLiteral("export_button")));
-  results_label_->setText(text(QStringLiteral("results_label")));
-  results_table()->setHorizontalHeaderLabels(text_list(QStringLiteral("table_headers")));
-  language_label_->setText(text(QStringLiteral("language_label")));
+  relabel_tabbed({language_label_, tab_widget_, nullptr}, results_label_);
   reload_guide_picture();
 }
 
@@ -231,14 +226,8 @@ void StandardFrame::update_ui_texts() {
 
 void StandardFrame::reload_guide_picture() {
   if (!guide_image_) return;
-  const QPixmap picture(resource_path(QString::fromUtf8(road().entry().folder_path),
-                                      QStringLiteral("Guide-Pic/") + layout_.guide_picture));
-  if (picture.isNull()) {
-    guide_image_->set_missing_text(text(QStringLiteral("image_not_found")));
-    return;
-  }
-  guide_image_->set_picture(
-      picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  show_guide_picture(guide_image_, QString::fromUtf8(road().entry().folder_path), layout_.guide_picture,
+                     text(QStringLiteral("image_not_found")));
 }
 
 }  // namespace corvalen

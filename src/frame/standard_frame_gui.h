@@ -14,6 +14,7 @@
 // label's text in the current language.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "frame/calculator_frame_gui.h"
@@ -22,6 +23,7 @@
 class QGridLayout;
 class QLabel;
 class QTabWidget;
+class QTableWidget;
 
 namespace corvalen {
 
@@ -30,6 +32,24 @@ struct TableSpec {
   std::vector<int> column_widths{150, 200, 250, 100, 60, 80};
   int width = 850;                                         // the table's width where there is room
 };
+
+class ResultsTable;
+
+// A panel of a frame's tab (object name "framePanel" in the frame's style sheet).
+QWidget* make_panel(QWidget* parent);
+// The results table of a frame: the headers' count of columns, the spec's empty rows, column
+// widths and preferred width, cells not editable. The headers' texts are set by the relabelling.
+ResultsTable* make_results_table(QWidget* parent, const QStringList& headers, const TableSpec& spec);
+// Once the table is registered (CalculatorFrame::set_results_table): the spec's column widths are
+// the ones its columns take while the table has room.
+void prefer_column_widths(QTableWidget* table, const TableSpec& spec);
+// A frame's results panel: the results label above the results table (margins 20, spacing 12).
+struct ResultsPanel {
+  QWidget* panel;
+  QLabel* label;
+  ResultsTable* table;
+};
+ResultsPanel make_results_panel(QWidget* parent, const QStringList& headers, const TableSpec& spec);
 
 enum class FrameLayout {
   three_panel,          // inputs | guide picture | results; 1450 x 750

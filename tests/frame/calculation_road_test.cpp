@@ -206,6 +206,58 @@ TEST(CalculationRoad, RowsThatWouldShowInfinityAreAMathRangeError) {
   EXPECT_EQ(road.failure_text(out.failure(), Language::en), "Calculation Error: math range error");
 }
 
+// A calculator that shows "inf" on purpose (no root) declares so; "-inf" and "nan" stay refused.
+TEST(CalculationRoad, InfinityShownOnPurposePassesWhereDeclared) {
+  Calculator<Beam, Slenderness> c = beam_calculator();
+  // L = 1 has no root (+inf), L = 2 gives -inf, L = 3 nan.
+  c.calculate = [](const Beam& in, Language) -> Outcome<ResultSteps> {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double as = in.L == 1 ? inf : in.L == 2 ? -inf : std::numeric_limits<double>::quiet_NaN();
+    ResultSteps steps;
+    steps.rows.push_back(make_row(ratio_row, "As", qformat("As = {}", shortest(as)), as));
+    return steps;
+  };
+  c.non_finite = NonFiniteCells::infinity_shown;
+  CalculationRoad road = make_road(c);
+  const Outcome<ResultSteps> shown = road.calculate(raw({{"L", "1"}, {"d", "1"}, {"w", "1"}}), Language::en);
+  ASSERT_TRUE(shown.ok()) << shown.message().toStdString();
+  EXPECT_EQ(shown->rows[0].value, "inf");
+  EXPECT_EQ(shown->rows[0].calculation, "As = inf");
+  for (const char* refused : {"2", "3"}) {
+    const Outcome<ResultSteps> out = road.calculate(raw({{"L", refused}, {"d", "1"}, {"w", "1"}}), Language::en);
+    ASSERT_FALSE(out.ok()) << refused;
+    EXPECT_EQ(out.message(), "math range error") << refused;
+  }
+  c.non_finite = NonFiniteCells::refused;
+  EXPECT_FALSE(make_road(c).calculate(raw({{"L", "1"}, {"d", "1"}, {"w", "1"}}), Language::en).ok());
+}
+
+// The calculator's own reading replaces the bound members'; a refusal of the typed inputs comes
+// before it and leaves the kept result as it was.
+TEST(CalculationRoad, OwnReadingAndTypedRefusals) {
+  Calculator<Beam, Slenderness> c = beam_calculator();
+  c.read = [](const FrameInputs& fields, Language) -> Outcome<Beam> {
+    if (fields.field_text("L").isEmpty()) return fail(QStringLiteral("Input 'L' is empty."));
+    Beam b;
+    b.L = fields.number("L") * 1000;  // typed in m
+    b.d = fields.number("d");
+    b.w = 1;
+    return b;
+  };
+  c.typed_check = [](const FrameInputs& fields, Language language) -> std::optional<QString> {
+    if (fields.field_text("d") == "0") return language == Language::en ? QString("d must not be 0") : QString("صفر");
+    return std::nullopt;
+  };
+  CalculationRoad road = make_road(c);
+  const Outcome<ResultSteps> out = road.calculate(raw({{"L", "12"}, {"d", "500"}}), Language::en);
+  ASSERT_TRUE(out.ok());
+  EXPECT_EQ(out->rows[0].value, "24.00");
+  EXPECT_EQ(road.calculate(raw({{"d", "500"}}), Language::en).message(), "Input 'L' is empty.");
+  EXPECT_EQ(road.typed_refusal(raw({{"L", "12"}, {"d", "0"}}), Language::en), QString("d must not be 0"));
+  EXPECT_FALSE(road.typed_refusal(raw({{"L", "12"}, {"d", "5"}}), Language::en).has_value());
+  EXPECT_FALSE(make_road(beam_calculator()).typed_refusal(raw({{"d", "0"}}), Language::en).has_value());
+}
+
 TEST(CalculationRoad, AStoppingWarningKeepsNothing) {
   CalculationRoad road = make_road(beam_calculator());
   ASSERT_TRUE(road.calculate(raw({{"L", "12000"}, {"d", "500"}, {"w", "10"}}), Language::en).ok());

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_window_gui.h"
+#include "Slab/02-Shear-PunchSlab-TwoWay/SlabPunchingCalc/slab_punching_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator_frame_gui.h"
 #include "frame/card_frame_gui.h"
@@ -138,8 +139,10 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
         EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
     if (!frame->gates_calculate()) {
-      // Only the rebuilding and the card frame, and the prestressed shear window, leave Calculate open.
+      // Only the rebuilding and the card frame, the punching-shear check and the prestressed shear
+      // window leave Calculate open.
       EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame) ||
+                  dynamic_cast<SlabPunchingCalc::PunchingShearApp*>(frame) ||
                   dynamic_cast<ShearBeam::MainWindow*>(frame))
           << where;
       continue;
@@ -157,6 +160,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 23);
+  EXPECT_GE(frames, 26);
   EXPECT_GE(gated, 18);
 }

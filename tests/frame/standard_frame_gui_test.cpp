@@ -368,3 +368,16 @@ TEST(ResultsTableDirection, FormulaCellsReadLeftToRightInAPersianWindow) {
   // The texts themselves carry no direction marks: they read back, and export, as calculated.
   EXPECT_EQ(table.item(0, 2)->text(), "8.51 = 23500.00 / 200000.0");
 }
+
+// A cell's own line breaks count when its row grows: a two-line text of short lines takes two
+// lines' height, like the same text written with a line separator.
+TEST(ResultsTableRows, ACellsOwnLineBreaksGrowItsRow) {
+  QTableWidget table(0, 3);
+  table.resize(600, 400);
+  for (int c = 0; c < 3; ++c) table.setColumnWidth(c, 180);
+  make_readable(&table);
+  show_rows(&table, {{"a", "1", "one"}, {"b", "2", "one\ntwo"}, {"c", "3", QString("one") + QChar(QChar::LineSeparator) + "two"}});
+  EXPECT_GT(table.rowHeight(1), table.rowHeight(0));
+  EXPECT_EQ(table.rowHeight(1), table.rowHeight(2));
+  EXPECT_EQ(table.item(1, 2)->text(), "one\ntwo") << "the text itself is kept";
+}

@@ -41,6 +41,9 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"StressBeam-Bridge", "PrestressedBeamApp"},
     {"CheckMoment", "CheckMoment::MomentCalculatorGUI"},
     {"Shear-Beam", "ShearBeam::MainWindow"},
+    {"Slab-OneWay", "OneWaySlabDesignGUI"},
+    {"Joist", "JoistDesignGUI"},
+    {"SlabPunchingCalc", "PunchingShearApp"},
 };
 
 }  // namespace
@@ -61,7 +64,7 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(still_running); });
   });
   EXPECT_EQ(QCoreApplication::exec(), still_running);  // 0: a way out ended the program
-  EXPECT_EQ(opened, 28);
+  EXPECT_EQ(opened, 31);
 }
 
 void CatalogWindows::open_every_entry(int& opened) {

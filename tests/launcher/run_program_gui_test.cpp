@@ -364,7 +364,6 @@ TEST_F(RunProgram, LaunchFailuresAreReportedAndTheMenuStays) {
   const Case cases[] = {
       {"BeamMoment Crack", "cannot build"},
       {"Compression", "هیچ کلاسی با نام MainWindow یا کلاس UI دیگری در فایل پیدا نشد."},
-      {"Slab OneWay", "هیچ کلاسی با نام MainWindow یا کلاس UI دیگری در فایل پیدا نشد."},
       {"Torsion Simple", "show failed"},
   };
   for (const Case& c : cases) {

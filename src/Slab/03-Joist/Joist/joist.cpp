@@ -115,6 +115,9 @@ Outcome<Design> design(const Inputs& in, Language language) {
     if (bar.count < 1 || !(bar.diameter > 0.0) || !std::isfinite(bar.diameter))
       return fail(texts().text(language, u("error_rebar_positive")));
   if (in.ds_thermal < kMinThermalDiameter) return fail(texts().text(language, u("error_ds_thermal")));
+  // The shear is checked at d from the support: beyond mid-span that section does not exist, and
+  // the negative shear there would read as sufficient.
+  if (in.d > in.ln / 2.0) return fail(texts().text(language, u("error_d_beyond_midspan")));
 
   Outcome<Outcome<Design>> outcome = guarded([&]() -> Outcome<Design> {
     Design r;

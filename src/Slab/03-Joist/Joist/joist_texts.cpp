@@ -41,6 +41,8 @@ void fill(const TextPairs& both) {
   both("error_rebar_positive", "تعداد و قطر میلگرد باید بزرگ\u200cتر از صفر باشد",
        "Rebar count and diameter must be greater than zero");
   both("error_ds_thermal", "ds_thermal باید حداقل 6 mm باشد", "ds_thermal must be at least 6 mm");
+  both("error_d_beyond_midspan", "عمق موثر d نباید از نصف دهانه (Ln/2) بیشتر باشد",
+       "The effective depth d must not exceed half the span (Ln/2)");
   both("export_title", "ذخیره فایل اکسل", "Save Excel File");
   // The plot dialogs speak English in both languages.
   both("shear_dialog_title", "Shear Diagram", "Shear Diagram");

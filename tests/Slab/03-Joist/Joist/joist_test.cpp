@@ -168,6 +168,15 @@ TEST(Joist, DesignFailures) {
   thin.ds_thermal = 5.9;
   EXPECT_EQ(calculate(thin, Language::en).message(), u("ds_thermal must be at least 6 mm"));
   EXPECT_EQ(calculate(thin, Language::fa).message(), u("ds_thermal باید حداقل 6 mm باشد"));
+  // The shear section at d lies beyond mid-span: its negative Vu used to read "Shear OK".
+  Inputs deep = worked_example();
+  deep.ln = 400;
+  deep.d = 200.5;
+  EXPECT_EQ(calculate(deep, Language::en).message(), u("The effective depth d must not exceed half the span (Ln/2)"));
+  EXPECT_EQ(calculate(deep, Language::fa).message(), u("عمق موثر d نباید از نصف دهانه (Ln/2) بیشتر باشد"));
+  deep.d = 200;  // at mid-span the shear is zero, a real value
+  ASSERT_TRUE(calculate(deep, Language::en).ok());
+  EXPECT_EQ(calculate(deep, Language::en).value().steps.rows[vu].value, u("0.00"));
   Inputs heavy = worked_example();
   heavy.ll = 50000;
   EXPECT_EQ(calculate(heavy, Language::fa).message(),
