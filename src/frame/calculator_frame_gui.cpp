@@ -177,7 +177,7 @@ void CalculatorFrame::update_calculate_button() {
   if (gates_calculate()) calculate_button_->setEnabled(gate.calculate);
   // An ungated frame has nothing to say about texts that are not numbers.
   const bool results = road_.has_kept() && (gate.numbers || !gates_calculate());
-  if (export_button_) export_button_->setEnabled(results);
+  if (export_button_) export_button_->setEnabled(results || !gates_export());
   for (const auto& [key, button] : view_buttons_) button->setEnabled(results && road_.view_available(key));
 }
 

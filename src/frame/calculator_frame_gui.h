@@ -65,6 +65,9 @@ class CalculatorFrame : public QMainWindow {
   FrameInputs raw_inputs() const;
   // Whether this frame closes Calculate until the inputs can be calculated.
   virtual bool gates_calculate() const { return true; }
+  // Whether Export opens only while results are kept and every read field holds a number; a frame
+  // that leaves it open lets it do nothing without kept results.
+  virtual bool gates_export() const { return true; }
 
   // The window's preferred size, never larger than the room its screen has.
   QSize sizeHint() const override;

@@ -154,7 +154,7 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       const QString before = edit->text();
       corvalen::testing::retype(edit, "abc");
       EXPECT_FALSE(frame->calculate_button()->isEnabled()) << where << ": abc in " << key.toStdString();
-      if (frame->export_button()) {
+      if (frame->export_button() && frame->gates_export()) {
         EXPECT_FALSE(frame->export_button()->isEnabled()) << where << ": abc in " << key.toStdString();
       }
       edit->setText(before);

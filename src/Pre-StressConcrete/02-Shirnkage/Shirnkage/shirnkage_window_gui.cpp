@@ -1,0 +1,53 @@
+#include "Pre-StressConcrete/02-Shirnkage/Shirnkage/shirnkage_window_gui.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "Pre-StressConcrete/02-Shirnkage/Shirnkage/shirnkage.h"
+#include "catalog/window_registry_gui.h"
+#include "frame/calculator.h"
+#include "frame/screen_fit_gui.h"
+
+namespace corvalen::Shirnkage {
+
+namespace {
+
+constexpr CatalogEntry kEntry{"Pre-StressConcrete/02-Shirnkage", "Shirnkage"};
+constexpr int kInputGridRows = 7;  // five fields, Calculate and Export
+
+Calculator<Inputs, Values> calculator() {
+  Calculator<Inputs, Values> c(kEntry, texts(), &calculate);
+  c.inputs = {field("t_days", &Inputs::t_days).prefilled("365"),
+              field("H_humidity", &Inputs::H_humidity).prefilled("70"),
+              field("b_width", &Inputs::b),
+              field("h_height", &Inputs::h),
+              field("L_length", &Inputs::L)};
+  // The box alone reports a failure, in the computation's own words; what is shown stays.
+  c.failure_display = FailureDisplay::keep_previous;
+  c.failure_box = FailureBox::own_words;
+  c.language_switch = LanguageSwitch::recalculate_valid;
+  c.export_file_name = QStringLiteral("Shrinkage_Calc.xlsx");
+  return c;
+}
+
+TextSwitchLayout shrinkage_layout() {
+  TextSwitchLayout l;
+  l.table = {0, {200, 250, 300, 100, 100}, 800};
+  l.input_rows = kInputGridRows;
+  return l;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : TextSwitchFrame(make_road(calculator()), shrinkage_layout(), parent) {
+  set_fitted_geometry(this, QRect(10, 50, 1300, 700));
+  QTableWidget* table = results_table();
+  table->verticalHeader()->hide();
+  table->setAlternatingRowColors(true);
+  table->setStyleSheet(QStringLiteral("QTableWidget { background-color: #F8FAFC; alternate-background-color: #D1FAE5; }"));
+  update_calculate_button();  // Export open from the start
+}
+
+CORVALEN_REGISTER_WINDOW(kEntry, MainWindow)
+
+}  // namespace corvalen::Shirnkage
