@@ -160,6 +160,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 26);
-  EXPECT_GE(gated, 18);
+  EXPECT_GE(frames, 28);
+  EXPECT_GE(gated, 20);
 }

@@ -1,5 +1,6 @@
 #include "Pre-StressConcrete/02-Shirnkage/Shirnkage/shirnkage_window_gui.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr CatalogEntry kEntry{"Pre-StressConcrete/02-Shirnkage", "Shirnkage"};
 constexpr int kInputGridRows = 7;  // five fields, Calculate and Export
+constexpr int kHeaderPadding = 20;  // px above and below a header's text, as the style pads it
 
 Calculator<Inputs, Values> calculator() {
   Calculator<Inputs, Values> c(kEntry, texts(), &calculate);
@@ -32,7 +34,7 @@ Calculator<Inputs, Values> calculator() {
 
 TextSwitchLayout shrinkage_layout() {
   TextSwitchLayout l;
-  l.table = {0, {200, 250, 300, 100, 100}, 800};
+  l.table = {0, {200, 250, 300, 100, 60}, 910};
   l.input_rows = kInputGridRows;
   return l;
 }
@@ -43,6 +45,12 @@ MainWindow::MainWindow(QWidget* parent) : TextSwitchFrame(make_road(calculator()
   set_fitted_geometry(this, QRect(10, 50, 1300, 700));
   QTableWidget* table = results_table();
   table->verticalHeader()->hide();
+  // "Formula / Description" folds at its blanks where the screen squeezes its column.
+  QHeaderView* header = table->horizontalHeader();
+  header->setDefaultAlignment(Qt::Alignment(QFlag(static_cast<int>(Qt::AlignCenter) | static_cast<int>(Qt::TextWordWrap))));
+  QFont bold = header->font();
+  bold.setBold(true);
+  header->setMinimumHeight(2 * QFontMetrics(bold).lineSpacing() + kHeaderPadding);
   table->setAlternatingRowColors(true);
   table->setStyleSheet(QStringLiteral("QTableWidget { background-color: #F8FAFC; alternate-background-color: #D1FAE5; }"));
   update_calculate_button();  // Export open from the start
