@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
+#include "Pre-StressConcrete/01-Creep/Creep-Col/creep_col_window_gui.h"
+#include "Pre-StressConcrete/02-Shirnkage/Shirnkage/shirnkage_window_gui.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/02-Check-Moment/CheckMoment/check_moment_window_gui.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_window_gui.h"
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_charts_window_gui.h"
@@ -11,7 +13,7 @@
 
 using namespace corvalen;
 
-// The prestressed flexure and shear windows as a user meets them: Calculate through the window
+// The prestressed windows as a user meets them: Calculate through the window
 // (rows read, computed, laid out in the table), a language switch that calculates again, and a
 // chart window built, shown and painted.
 namespace {
@@ -58,5 +60,41 @@ void BM_MomentWindowLanguageSwitch(benchmark::State& state) {
   for (auto _ : state) w.language_combo()->setCurrentIndex(language ^= 1);
 }
 BENCHMARK(BM_MomentWindowLanguageSwitch)->Unit(benchmark::kMicrosecond);
+
+
+// The creep and shrinkage worked examples typed into the window.
+template <class Window>
+void type_member(Window& w, std::initializer_list<std::pair<const char*, const char*>> fields) {
+  for (const auto& [key, text] : fields) w.entry(QString::fromUtf8(key))->setText(QString::fromUtf8(text));
+}
+
+void type_creep_example(CreepCol::CreepCalculatorGUI& w) {
+  type_member(w, {{"f_prime_c", "30"}, {"fc_stress", "12"}, {"b_width", "300"}, {"h_height", "300"}, {"L_length", "3000"}});
+}
+
+void BM_CreepWindowCalculate(benchmark::State& state) {
+  corvalen::testing::RecordingDialogs dialogs;
+  CreepCol::CreepCalculatorGUI w;
+  type_creep_example(w);
+  for (auto _ : state) w.calculate_button_pushed();
+}
+BENCHMARK(BM_CreepWindowCalculate)->Unit(benchmark::kMicrosecond);
+
+void BM_CreepWindowLanguageSwitch(benchmark::State& state) {
+  corvalen::testing::RecordingDialogs dialogs;
+  CreepCol::CreepCalculatorGUI w;
+  type_creep_example(w);
+  w.calculate_button_pushed();
+  for (auto _ : state) w.language_combo()->setCurrentIndex(1);  // the other language is always second
+}
+BENCHMARK(BM_CreepWindowLanguageSwitch)->Unit(benchmark::kMicrosecond);
+
+void BM_ShrinkageWindowCalculate(benchmark::State& state) {
+  corvalen::testing::RecordingDialogs dialogs;
+  Shirnkage::MainWindow w;
+  type_member(w, {{"b_width", "300"}, {"h_height", "500"}, {"L_length", "3000"}});
+  for (auto _ : state) w.calculate_button_pushed();
+}
+BENCHMARK(BM_ShrinkageWindowCalculate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
