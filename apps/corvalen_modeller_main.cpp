@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "base/scroll_area_accessible_gui.h"
 #include "modeller/scene_view_gui.h"
 #include "modeller/slab_visualizer_gui.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
   corvalen::modeller::prepare_3d_surface_format();
   QApplication app(argc, argv);
+  corvalen::install_scroll_area_accessibility();
   corvalen::modeller::SlabVisualizer window;
   window.showMaximized();
   return app.exec();

@@ -11,8 +11,8 @@ void add_table_frame_texts(const TextPairs& both) {
   both("error_invalid_input", "ورودی\u200cها باید اعداد مثبت باشند!", "Inputs must be positive numbers!");
   both("view_failed", "خطا در باز کردن نما: {}", "Could not open view: {}");
   both("export_title", "ذخیره فایل اکسل", "Save Excel File");
-  both("export_success_title", "موفقیت", "Success");
-  both("export_success", "فایل با موفقیت ذخیره شد", "File saved successfully");
+  // The confirmation of a written workbook (its box is titled "موفقیت" / "Success").
+  both("success_save", "فایل با موفقیت ذخیره شد", "File saved successfully");
 }
 
 void add_six_column_headers(const TextPairs& both, const char* key) {

@@ -8,7 +8,7 @@ namespace corvalen {
 // languages: the language row (`language_label`, `language_combo_items` with the current
 // language first), `calculate_button`, `export_button`, the error templates
 // (`error_calculation`, `error_invalid_input`) and the messages of View and Export
-// (`view_failed`, `export_title`, `export_success_title`, `export_success`).
+// (`view_failed`, `export_title`, `success_save`).
 void add_table_frame_texts(const TextPairs& both);
 
 // The six column headers Parameter, Formula, Calculation, Value, Unit, Message under `key`.

@@ -174,6 +174,18 @@ Input<In> option_text(const char* key, QString In::*member) {
                    });
 }
 
+// An option list bound to a double member: the factor its chosen item carries after its last
+// colon (option_factor); an item without one holds no number.
+template <class In>
+Input<In> factor_option(const char* key, double In::*member) {
+  return Input<In>(road_detail::spec_of(InputSpec::Kind::option, key),
+                   [member](In& in, const FrameInputs& raw, const InputSpec& spec) {
+                     const InputNumber factor = option_factor(raw.option_text(spec.key));
+                     if (factor.is_number()) in.*member = factor.value;
+                     return factor.is_number();
+                   });
+}
+
 // The computation of a calculator: `Outcome<Calculated<Payload>>(const In&, Language)`, or for a
 // calculator without payload `Outcome<ResultSteps>(const In&, Language)`.
 template <class In, class Payload>

@@ -68,6 +68,8 @@ class CalculatorFrame : public QMainWindow {
   // Whether Export opens only while results are kept and every read field holds a number; a frame
   // that leaves it open lets it do nothing without kept results.
   virtual bool gates_export() const { return true; }
+  // The text key of the results table's headers.
+  virtual QString table_headers_key() const { return QStringLiteral("table_headers"); }
 
   // The window's preferred size, never larger than the room its screen has.
   QSize sizeHint() const override;

@@ -211,7 +211,8 @@ void OptionList::paintEvent(QPaintEvent*) {
   painter.drawComplexControl(QStyle::CC_ComboBox, opt);
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
   const QString whole = opt.currentText;
-  opt.currentText = fontMetrics().elidedText(whole, Qt::ElideRight, field.width());
+  // The middle gives way: an item's start and the factor at its end ("...: 1.3") stay in sight.
+  opt.currentText = fontMetrics().elidedText(whole, Qt::ElideMiddle, field.width());
   const QString tip = opt.currentText == whole ? QString() : whole;
   if (toolTip() != tip) setToolTip(tip);
   painter.drawControl(QStyle::CE_ComboBoxLabel, opt);

@@ -12,6 +12,11 @@ class QGridLayout;
 // on a small one, every text still whole or reachable.
 namespace corvalen {
 
+// The narrowest the input and results panels become beside each other on the smallest screen:
+// the inputs keep a label and an editor side by side, the results table wraps.
+inline constexpr int kNarrowestInputPanel = 440;
+inline constexpr int kNarrowestResultsPanel = 400;
+
 // A panel that scrolls inside the window: its preferred width while the window has room, down to
 // `minimum_width` when it has not. A panel of inputs prefers its given width (its labels wrap
 // in it); a panel of results or a picture prefers its content's width where that is wider.
@@ -62,8 +67,8 @@ class GuidePicture : public QLabel {
 };
 
 // An option list as wide as its longest item in the language it shows (it follows every refill);
-// in a panel too narrow for it, the item shown ends in an ellipsis and stays whole in the tooltip
-// and in the open list.
+// in a panel too narrow for it, the item shown loses its middle to an ellipsis (its start and a
+// factor at its end stay in sight) and stays whole in the tooltip and in the open list.
 class OptionList : public QComboBox {
   Q_OBJECT
  public:

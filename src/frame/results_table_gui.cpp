@@ -28,6 +28,20 @@ QTableWidgetItem* text_item(const QString& text, bool formula_column) {
   return item;
 }
 
+// A text with a zero-width break point after each sign and bracket of its mathematics, so that a
+// long formula folds after "*" or "(" rather than inside a number ("0." over "55"). Minus and plus
+// signs stay joined: they may belong to a number ("-1.77e-03").
+QString with_break_points(const QString& text) {
+  static const QString signs = QStringLiteral("*/=(),^<>");
+  QString out;
+  out.reserve(text.size() + text.size() / 4);
+  for (int i = 0; i < text.size(); ++i) {
+    out += text.at(i);
+    if (i + 1 < text.size() && !text.at(i + 1).isSpace() && signs.contains(text.at(i))) out += QChar(0x200B);
+  }
+  return out;
+}
+
 // Lays a cell's text out in lines no wider than `width`: at word boundaries, and inside a word
 // that is longer than a whole line. Returns the height of the lines.
 qreal lay_out(QTextLayout& layout, qreal width, Qt::LayoutDirection direction, Qt::Alignment alignment) {
@@ -85,7 +99,7 @@ class TextLayouts {
     if (laid_.size() > 4096) laid_.clear();
     Laid laid;
     // A text's own line breaks are breaks of the layout too (QTextLayout takes only U+2028).
-    laid.layout = std::make_shared<QTextLayout>(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font);
+    laid.layout = std::make_shared<QTextLayout>(with_break_points(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator)), font);
     laid.height = static_cast<int>(std::ceil(lay_out(*laid.layout, width, direction, side)));
     return *laid_.insert(key, laid);
   }
@@ -237,6 +251,7 @@ class ColumnFitter : public QObject {
   void measure() {
     const int n = columns();
     floors_.assign(static_cast<size_t>(n), 0);
+    header_floors_.assign(static_cast<size_t>(n), 0);
     const QFontMetrics cells(table_->font());
     QFont bold = table_->horizontalHeader()->font();
     bold.setBold(true);
@@ -246,6 +261,7 @@ class ColumnFitter : public QObject {
     for (int c = 0; c < n; ++c) {
       int widest = 0;
       if (const QTableWidgetItem* h = table_->horizontalHeaderItem(c)) widest = unbreakable_width(h->text(), headers);
+      header_floors_[static_cast<size_t>(c)] = widest + margins + 2;
       for (int r = 0; r < table_->rowCount(); ++r)
         if (const QTableWidgetItem* item = table_->item(r, c))
           widest = std::max(widest, unbreakable_width(item->text(), cells));
@@ -295,12 +311,29 @@ class ColumnFitter : public QObject {
       for (size_t c = 0; c < full.size(); ++c) least[c] = std::min(full[c], std::max(kNarrowestColumn, floor(c)));
       const int least_sum = std::accumulate(least.begin(), least.end(), 0);
       // Between its word and its preferred width each column gives up the same share; in a table
-      // too narrow even for the words every column narrows alike and long words fold: no column
-      // is ever out of view.
+      // too narrow even for the words the formula columns narrow first (mathematics folds at any
+      // sign and still reads), then, where that is not enough, every column narrows alike and
+      // long words fold: no column is ever out of view, and a number folds only as a last resort.
       int used = 0;
+      // A formula column keeps at least its header's words.
+      int formula_least = 0, formula_headers = 0;
+      for (size_t c = 0; c < full.size(); ++c)
+        if (is_formula(c)) {
+          formula_least += least[c];
+          formula_headers += std::min(least[c], header_floor(c));
+        }
+      const int formula_room = room - (least_sum - formula_least);
       if (least_sum >= room && words_whole) {
         widths = least;
         used = room;
+      } else if (least_sum >= room && formula_least > 0 && formula_room >= formula_headers) {
+        for (size_t c = 0; c < full.size(); ++c) {
+          widths[c] = is_formula(c) ? std::max(std::min(least[c], header_floor(c)),
+                                               static_cast<int>(static_cast<long long>(least[c]) * formula_room /
+                                                                formula_least))
+                                    : least[c];
+          used += widths[c];
+        }
       } else if (least_sum >= room) {
         for (size_t c = 0; c < full.size(); ++c) {
           widths[c] = std::max(kNarrowestColumn, static_cast<int>(static_cast<long long>(least[c]) * room / least_sum));
@@ -351,10 +384,12 @@ class ColumnFitter : public QObject {
   }
   int columns() const { return std::min<int>(table_->columnCount(), static_cast<int>(preferred_.size())); }
   int floor(size_t c) const { return c < floors_.size() ? floors_[c] : 0; }
+  int header_floor(size_t c) const { return c < header_floors_.size() ? header_floors_[c] : 0; }
 
   QTableWidget* table_;
   std::vector<int> preferred_;
   std::vector<int> floors_;
+  std::vector<int> header_floors_;  // the longest word of each column's header
   CellMargins margins_;
 };
 

@@ -23,11 +23,8 @@ namespace corvalen {
 namespace {
 
 constexpr int kRowHeight = 40;
-// The narrowest the panels become on the smallest screen: the inputs keep a label and an editor
-// side by side, the picture gives way first, the results table wraps.
-constexpr int kNarrowestInputs = 440;
+// The narrowest the picture becomes on the smallest screen: it gives way first.
 constexpr int kNarrowestPicture = 150;
-constexpr int kNarrowestResults = 400;
 
 }  // namespace
 
@@ -124,12 +121,12 @@ void StandardFrame::build() {
   };
   // The inputs always scroll inside their panel, which gives way on a small screen; the grid's
   // label and editor columns keep their widths while the panel is wide enough for them.
-  auto* input_scroll = new PanelScroll(input_panel, min_width(0, two_panel ? 900 : 450), kNarrowestInputs,
+  auto* input_scroll = new PanelScroll(input_panel, min_width(0, two_panel ? 900 : 450), kNarrowestInputPanel,
                                       PanelWidth::given, tab);
   fit_grid_columns(input_grid, input_scroll->viewport(), input_columns);
   if (two_panel) {
     tab_grid->addWidget(input_scroll, 0, 0);
-    tab_grid->addWidget(new PanelScroll(results_panel, min_width(1, 450), kNarrowestResults, PanelWidth::content, tab), 0, 1);
+    tab_grid->addWidget(new PanelScroll(results_panel, min_width(1, 450), kNarrowestResultsPanel, PanelWidth::content, tab), 0, 1);
   } else {
     QWidget* picture_panel = make_panel(tab);
     auto* picture_layout = new QVBoxLayout(picture_panel);
@@ -143,7 +140,7 @@ void StandardFrame::build() {
     tab_grid->addWidget(input_scroll, 0, 0);
     tab_grid->addWidget(new PanelScroll(picture_panel, min_width(1, kGuidePictureWidth), kNarrowestPicture,
                                           PanelWidth::content, tab), 0, 1);
-    tab_grid->addWidget(scroll ? new PanelScroll(results_panel, min_width(2, 450), kNarrowestResults, PanelWidth::content, tab)
+    tab_grid->addWidget(scroll ? new PanelScroll(results_panel, min_width(2, 450), kNarrowestResultsPanel, PanelWidth::content, tab)
                                : results_panel,
                         0, 2);
   }

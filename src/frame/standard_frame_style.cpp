@@ -46,6 +46,11 @@ QTableWidget::item { padding: 10px; }
 QHeaderView::section {
   background-color: #10B981; color: #FFFFFF; font-weight: bold; padding: 10px; border: none;
 }
+)") + scroll_bar_style();
+}
+
+QString scroll_bar_style() {
+  return QStringLiteral(R"(
 QScrollBar:vertical { width: 12px; background: #E2E8F0; border-radius: 6px; }
 QScrollBar:horizontal { height: 12px; background: #E2E8F0; border-radius: 6px; }
 QScrollBar::handle:vertical { background: #6B7280; min-height: 20px; border-radius: 6px; }

@@ -21,10 +21,6 @@ namespace corvalen {
 namespace {
 
 constexpr int kRowHeight = 40;
-// The narrowest the panels become on the smallest screen: the inputs keep a label and an editor
-// side by side (the picture shrinks with them), the results table wraps.
-constexpr int kNarrowestInputs = 440;
-constexpr int kNarrowestResults = 400;
 
 }  // namespace
 
@@ -67,10 +63,10 @@ void TextSwitchFrame::build() {
   };
   // Both columns scroll inside the window and give way on a small screen; the grid's label and
   // editor columns keep their widths while the input panel is wide enough for them.
-  auto* input_scroll = new PanelScroll(input_panel, min_width(0, 450), kNarrowestInputs, PanelWidth::given, tab);
+  auto* input_scroll = new PanelScroll(input_panel, min_width(0, 450), kNarrowestInputPanel, PanelWidth::given, tab);
   fit_grid_columns(input_grid, input_scroll->viewport(), {layout_.label_min_width, layout_.editor_min_width});
   tab_grid->addWidget(input_scroll, 0, 0);
-  tab_grid->addWidget(new PanelScroll(results_panel, min_width(1, 800), kNarrowestResults, PanelWidth::content, tab),
+  tab_grid->addWidget(new PanelScroll(results_panel, min_width(1, 800), kNarrowestResultsPanel, PanelWidth::content, tab),
                       0, 1);
 
   // Texts of the start language, without the gate (the constructor runs it last).

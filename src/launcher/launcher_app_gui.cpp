@@ -4,7 +4,7 @@
 
 #include "frame/app_fonts_gui.h"
 #include "launcher/main_menu_gui.h"
-#include "launcher/scroll_area_accessible_gui.h"
+#include "base/scroll_area_accessible_gui.h"
 
 namespace corvalen {
 

@@ -15,17 +15,6 @@
 // tables and buttons read as shown, its chart windows found.
 namespace corvalen::testing {
 
-inline void switch_language(CardFrame& w, Language language) {
-  const QString item = language == Language::fa ? QStringLiteral("فارسی") : QStringLiteral("English");
-  w.language_combo()->setCurrentIndex(w.language_combo()->findText(item));
-}
-
-inline QStringList combo_items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
-
 inline QStringList table_headers(const QTableWidget* table) {
   QStringList out;
   for (int c = 0; c < table->columnCount(); ++c)

@@ -134,7 +134,8 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
               << where << " " << input.key.toStdString();
         }
       }
-      EXPECT_EQ(frame->text_list(language, "table_headers").size(), frame->results_table()->columnCount()) << where;
+      EXPECT_EQ(frame->text_list(language, frame->table_headers_key()).size(), frame->results_table()->columnCount())
+          << where;
       for (const ViewSpec& view : road.views())
         EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
@@ -160,6 +161,6 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 28);
-  EXPECT_GE(gated, 20);
+  EXPECT_GE(frames, 34);
+  EXPECT_GE(gated, 26);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/language.h"
 #include "frame/figure_window_gui.h"
 #include "support/recording_dialogs_gui.h"
 #include "support/typing_gui.h"
@@ -41,6 +42,20 @@ void choose(Window& w, const char* key, int index) { w.option(key)->setCurrentIn
 
 template <class Window>
 void press_calculate(Window& w) { QTest::mouseClick(w.calculate_button(), Qt::LeftButton); }
+
+// Chooses a language by its item in the window's language list, "فارسی" or "English", wherever
+// the list holds it.
+template <class Window>
+void switch_language(Window& w, Language language) {
+  const QString item = language == Language::fa ? QStringLiteral("فارسی") : QStringLiteral("English");
+  w.language_combo()->setCurrentIndex(w.language_combo()->findText(item));
+}
+
+inline QStringList combo_items(const QComboBox* combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
 
 // A results-table cell; a cell the table does not hold reads "<no item>".
 template <class Window>

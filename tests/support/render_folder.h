@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QString>
 
@@ -14,5 +15,18 @@ inline QString render_folder() {
 }
 
 inline constexpr const char* kRenderSkipNote = "set CORVALEN_RENDER_DIR to render";
+
+// While it lives, windows lay out right to left, as the launcher shows every calculator; the
+// application's direction before it comes back at its end.
+class LauncherDirection {
+ public:
+  LauncherDirection() : before_(QApplication::layoutDirection()) { QApplication::setLayoutDirection(Qt::RightToLeft); }
+  ~LauncherDirection() { QApplication::setLayoutDirection(before_); }
+  LauncherDirection(const LauncherDirection&) = delete;
+  LauncherDirection& operator=(const LauncherDirection&) = delete;
+
+ private:
+  Qt::LayoutDirection before_;
+};
 
 }  // namespace corvalen::testing

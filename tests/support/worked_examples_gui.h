@@ -89,6 +89,20 @@ inline const std::map<QString, WorkedExample>& worked_examples() {
       {"Pre-StressConcrete/05-Beam-Bridge/02-Check Moment/CheckMoment",
        {{{"section", 1}}, {{"b", "600"}, {"bw", "300"}, {"Hf", "100"}}}},
       {"Pre-StressConcrete/05-Beam-Bridge/03-Check Shear/Shear-Beam", {{}, {}}},
+      // Strengthened and widened: both tables full, the longest messages.
+      {"Fundation/01-Wall Footings/WallFoothing",
+       {{},
+        {{"a", "300"}, {"D_L", "200"}, {"L_L", "150"}, {"qa", "150"}, {"gamma_soil", "18"}, {"fc", "25"},
+         {"fy", "400"}, {"te", "0.5"}, {"S_f", "1.0"}, {"d", "300"}, {"db", "16"}, {"db_cover", "75"}}}},
+      {"Fundation/02-Column Footing/ColumnFooting",
+       {{{"col_type", 1}}, {{"footing_l_m", "3.0"}, {"qa_kn_m2", "250"}}}},
+      {"Wall/01-Bearing Wall/BearingWall",
+       {{},
+        {{"Lc", "3000"}, {"Lw", "4000"}, {"t", "200"}, {"fc", "25"}, {"fy", "400"}, {"P_d", "200"}, {"P_L", "100"},
+         {"db", "12"}, {"ds", "10"}}}},
+      {"Pre-StressConcrete/01-Creep/Creep-Col",
+       {{}, {{"f_prime_c", "30"}, {"fc_stress", "12"}, {"b_width", "300"}, {"h_height", "300"}, {"L_length", "3000"}}}},
+      {"Pre-StressConcrete/02-Shirnkage/Shirnkage", {{}, {{"b_width", "300"}, {"h_height", "500"}, {"L_length", "3000"}}}},
   };
   return examples;
 }

@@ -71,6 +71,10 @@ bool inputs_valid(const Inputs& in) {
 
 Outcome<Design> design(const Inputs& in, Language language) {
   if (!inputs_valid(in)) return fail(texts().text(language, QStringLiteral("error_invalid_input")));
+  // Over two spans the shear is checked at d from the interior support: beyond mid-span that
+  // section does not exist, and the negative shear there would read as sufficient.
+  if (in.span == SpanType::two_spans && in.d > in.ln / 2.0)
+    return fail(texts().text(language, QStringLiteral("error_d_beyond_midspan")));
   return guarded([&]() -> Design {
     const double b = kStripWidth;
     Design r;

@@ -91,6 +91,8 @@ void fill(const TextPairs& both) {
   slab_texts::add_result_view_texts(both);
   both("error_invalid_input", "ورودی\u200cها باید اعداد مثبت باشند!", "Inputs must be positive numbers!");
   both("error_calculation", "خطا در محاسبات: {}", "Calculation Error: {}");
+  both("error_d_beyond_midspan", "عمق موثر d نباید از نصف دهانه (Ln/2) بیشتر باشد",
+       "The effective depth d must not exceed half the span (Ln/2)");
   both("language_label", "زبان:", "Language:");
   both.list("language_combo", ul({"فارسی", "English"}), ul({"English", "فارسی"}));
   both("image_not_found", "تصویر یافت نشد یا خطا در بارگذاری تصویر.", "Image not found or error loading image.");

@@ -65,7 +65,7 @@ TableRows rows_of(const Inputs& in, const Design& r, Language language) {
 }  // namespace
 
 Outcome<TabulatedResult<View>> calculate(const Inputs& in, Language language) {
-  if (!admitted(in)) return fail(texts().text(language, "error_invalid_input"));
+  if (!admitted(in)) return refusal(texts().text(language, "error_invalid_input"));
   const Outcome<Design> result = guarded([&] { return design(in); });
   if (!result) return result.failure();
   const Design& r = result.value();

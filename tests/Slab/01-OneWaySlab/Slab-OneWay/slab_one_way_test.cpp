@@ -224,6 +224,24 @@ TEST(SlabOneWay, InputsThatAreNotPositiveFiniteNumbersAreRefused) {
   EXPECT_EQ(calculate(in, Language::fa).message(), u("ورودی\u200cها باید اعداد مثبت باشند!"));
 }
 
+// Over two spans the shear is read at d from the interior support; a d beyond mid-span has no such
+// section, and its negative shear must not read as sufficient. One span checks at the support.
+TEST(SlabOneWay, TwoSpansRefuseADepthBeyondMidSpan) {
+  Inputs in = two_spans();
+  in.h = 2600;
+  in.d = 2400;  // 0.6 Ln: the shear at d would be 1.15·wu·Ln/2 − wu·d < 0
+  const Outcome<Calculated<Payload>> en = calculate(in, Language::en);
+  ASSERT_FALSE(en.ok());
+  EXPECT_EQ(en.message(), u("The effective depth d must not exceed half the span (Ln/2)"));
+  EXPECT_EQ(calculate(in, Language::fa).message(), u("عمق موثر d نباید از نصف دهانه (Ln/2) بیشتر باشد"));
+  in.d = 2000;  // exactly mid-span still has its section
+  EXPECT_TRUE(calculate(in, Language::en).ok());
+  Inputs single = one_span();
+  single.h = 2000;
+  single.d = 1800;
+  EXPECT_TRUE(calculate(single, Language::en).ok());
+}
+
 TEST(SlabOneWay, ExtremeInputsFailOrStayFinite) {
   const double extremes[] = {1e-300, 4.9e-324, 1e-6, 1e6, 1e150, 1e300, 1.7e308};
   for (double x : extremes) {

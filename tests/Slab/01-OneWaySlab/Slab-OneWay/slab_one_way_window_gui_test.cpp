@@ -35,16 +35,6 @@ const FieldTexts kTwoSpans = {{"ln", "4000"}, {"wl", "500"}, {"db", "12"}};
 // A slab too thin for its moment: h 100, d 60, Ln 6000, WL 500, db 12.
 const FieldTexts kThinSlab = {{"h", "100"}, {"d", "60"}, {"ln", "6000"}, {"wl", "500"}, {"db", "12"}};
 
-QStringList combo_items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
-
-void choose_language_text(OneWaySlabDesignGUI& w, const char* text) {
-  w.language_combo()->setCurrentIndex(w.language_combo()->findText(u(text)));
-}
-
 bool buttons_after_results(const OneWaySlabDesignGUI& w) {
   return w.export_button()->isEnabled() && w.view_button("view_button")->isEnabled() &&
          w.view_button("shear_button")->isEnabled();
@@ -153,7 +143,7 @@ TEST(OneWaySlabWindow, LanguageSwitchKeepsTheChoicesAndCalculatesAgain) {
   ASSERT_EQ(w.results_table()->rowCount(), 49);
   EXPECT_EQ(cell(w, 5, 0), u("Mu_منفی_خارجی (تکیه\u200cگاه چپ)"));
 
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   EXPECT_EQ(w.language(), Language::en);
   EXPECT_EQ(combo_items(w.language_combo()), (QStringList{"English", u("فارسی")}));
   EXPECT_EQ(w.language_combo()->currentIndex(), 0);
@@ -182,7 +172,7 @@ TEST(OneWaySlabWindow, LanguageSwitchKeepsTheChoicesAndCalculatesAgain) {
   w.change_language(0);
   EXPECT_EQ(w.language(), Language::en);
   EXPECT_EQ(w.results_table()->rowCount(), rows_before);
-  choose_language_text(w, "فارسی");
+  switch_language(w, Language::fa);
   EXPECT_EQ(w.language(), Language::fa);
   EXPECT_EQ(combo_items(w.language_combo()), (QStringList{u("فارسی"), "English"}));
   EXPECT_EQ(w.option("support_type")->currentText(), u("دو انتهای ممتد"));
@@ -193,7 +183,7 @@ TEST(OneWaySlabWindow, SwitchBeforeAnyCalculationCalculatesNothing) {
   RecordingDialogs dialogs;
   OneWaySlabDesignGUI w;
   type_fields(w, kOneSpan);
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   EXPECT_EQ(w.results_table()->rowCount(), 49);
   EXPECT_EQ(w.results_table()->item(0, 0), nullptr);
   EXPECT_FALSE(w.results_table_data().has_value());
@@ -211,7 +201,7 @@ TEST(OneWaySlabWindow, SwitchAfterAnInputWasSpoiledShowsTheFailureInTheNewLangua
   press_calculate(w);
   ASSERT_TRUE(w.results_table_data().has_value());
   type_field(w, "wl", "0");
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
   EXPECT_EQ(dialogs.messages[0].title, "Error");
@@ -225,7 +215,7 @@ TEST(OneWaySlabWindow, SwitchAfterAnInputWasSpoiledShowsTheFailureInTheNewLangua
   type_field(w, "wl", "200");
   press_calculate(w);
   type_field(w, "h", "");
-  choose_language_text(w, "فارسی");
+  switch_language(w, Language::fa);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].title, u("خطا"));
   EXPECT_EQ(dialogs.messages[1].text, u("خطا در محاسبات: ضخامت دال (h) (mm): «» عدد نیست"));
@@ -255,7 +245,7 @@ TEST(OneWaySlabWindow, ViewsShowTheLastDesignInTheCurrentLanguage) {
   OneWaySlabDesignGUI w;
   type_fields(w, kOneSpan);
   press_calculate(w);
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   const Payload design = *w.kept_payload<Payload>();
   type_field(w, "ln", "5000");  // typed, not calculated
 
@@ -289,26 +279,22 @@ TEST(OneWaySlabWindow, RenderAfterTheTwoSpanExample) {
   if (folder.isEmpty()) GTEST_SKIP() << kRenderSkipNote;
   RecordingDialogs dialogs;
   // Right to left, as the launcher shows every calculator, on the smallest screen.
-  const Qt::LayoutDirection before = QApplication::layoutDirection();
-  QApplication::setLayoutDirection(Qt::RightToLeft);
-  {
-    OneWaySlabDesignGUI w;
-    w.resize(1366, 720);
-    w.show();
-    type_fields(w, kOneSpan);
-    type_fields(w, kTwoSpans);
-    choose(w, "span_type", 1);
-    press_calculate(w);
-    QApplication::processEvents();
-    w.grab().save(folder + "/one_way_slab_two_spans_fa.png");
-    choose_language_text(w, "English");
-    QApplication::processEvents();
-    w.grab().save(folder + "/one_way_slab_two_spans_en.png");
-    ModalSeam seam([&](QDialog& dialog) {
-      dialog.grab().save(folder + "/one_way_slab_dialog_" + QString::number(seam.opened) + ".png");
-    });
-    QTest::mouseClick(w.view_button("view_button"), Qt::LeftButton);
-    QTest::mouseClick(w.view_button("shear_button"), Qt::LeftButton);
-  }
-  QApplication::setLayoutDirection(before);
+  const LauncherDirection launcher;
+  OneWaySlabDesignGUI w;
+  w.resize(1366, 720);
+  w.show();
+  type_fields(w, kOneSpan);
+  type_fields(w, kTwoSpans);
+  choose(w, "span_type", 1);
+  press_calculate(w);
+  QApplication::processEvents();
+  w.grab().save(folder + "/one_way_slab_two_spans_fa.png");
+  switch_language(w, Language::en);
+  QApplication::processEvents();
+  w.grab().save(folder + "/one_way_slab_two_spans_en.png");
+  ModalSeam seam([&](QDialog& dialog) {
+    dialog.grab().save(folder + "/one_way_slab_dialog_" + QString::number(seam.opened) + ".png");
+  });
+  QTest::mouseClick(w.view_button("view_button"), Qt::LeftButton);
+  QTest::mouseClick(w.view_button("shear_button"), Qt::LeftButton);
 }

@@ -1,4 +1,4 @@
-#include "launcher/scroll_area_accessible_gui.h"
+#include "base/scroll_area_accessible_gui.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
