@@ -30,16 +30,6 @@ const QStringList kExampleValues = {"30124.7407", "0.0020",    "4.4894e-04", "27
                                     "75.0000",    "0.7000",    "0.8666",     "0.9888",         "15147.0609",
                                     "0.0040",     "8.9286e-04", "4.4392e-04"};
 
-QStringList combo_items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
-
-void choose_language_text(CreepCalculatorGUI& w, const char* text) {
-  w.language_combo()->setCurrentIndex(w.language_combo()->findText(u(text)));
-}
-
 QPushButton* chart_button(const CreepCalculatorGUI& w) { return w.view_button("kc_chart_button"); }
 
 bool result_buttons_open(const CreepCalculatorGUI& w) {
@@ -142,7 +132,7 @@ TEST(CreepWindow, FailuresEmptyTheTableAndSayWhyInTheWindowsLanguage) {
   for (const Case& c : cases) {
     RecordingDialogs dialogs;
     CreepCalculatorGUI w;
-    if (c.english) choose_language_text(w, "English");
+    if (c.english) switch_language(w, Language::en);
     type_fields(w, kExample);
     press_calculate(w);
     ASSERT_TRUE(w.results_table_data().has_value()) << c.name;
@@ -163,7 +153,7 @@ TEST(CreepWindow, LanguageSwitchRelabelsAndCalculatesAgainInEnglish) {
   CreepCalculatorGUI w;
   type_fields(w, kExample);
   press_calculate(w);
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   EXPECT_EQ(w.language(), Language::en);
   EXPECT_EQ(combo_items(w.language_combo()), (QStringList{"English", u("فارسی")}));
   EXPECT_EQ(w.language_combo()->currentIndex(), 0);
@@ -187,7 +177,7 @@ TEST(CreepWindow, LanguageSwitchRelabelsAndCalculatesAgainInEnglish) {
   // The current language's own item changes nothing; the other switches back.
   w.change_language(0);
   EXPECT_EQ(w.language(), Language::en);
-  choose_language_text(w, "فارسی");
+  switch_language(w, Language::fa);
   EXPECT_EQ(w.language(), Language::fa);
   EXPECT_EQ(combo_items(w.language_combo()), (QStringList{u("فارسی"), "English"}));
   EXPECT_EQ(cell(w, 0, 0), u("Ect (مدول الاستیسیته آنی)"));
@@ -197,7 +187,7 @@ TEST(CreepWindow, SwitchBeforeAnyCalculationCalculatesNothing) {
   RecordingDialogs dialogs;
   CreepCalculatorGUI w;
   type_fields(w, kExample);
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   EXPECT_EQ(w.results_table()->rowCount(), 13);
   EXPECT_EQ(w.results_table()->item(0, 0), nullptr);
   EXPECT_FALSE(w.results_table_data().has_value());
@@ -224,7 +214,7 @@ TEST(CreepWindow, LanguageSwitchNeverGivesGoodResultsAwayForInvalidFields) {
     type_fields(w, kExample);
     press_calculate(w);
     type_field(w, "b_width", u(c.b));
-    choose_language_text(w, "English");
+    switch_language(w, Language::en);
     EXPECT_TRUE(dialogs.messages.empty()) << c.name;
     ASSERT_EQ(w.results_table()->rowCount(), 13) << c.name;
     EXPECT_EQ(cell(w, V_row, 0), "V (Volume)") << c.name;
@@ -280,9 +270,7 @@ TEST(CreepWindow, RenderAfterTheWorkedExample) {
   if (folder.isEmpty()) GTEST_SKIP() << kRenderSkipNote;
   RecordingDialogs dialogs;
   close_figure_windows();
-  // Right to left, as the launcher shows every calculator, on the smallest screen.
-  const Qt::LayoutDirection before = QApplication::layoutDirection();
-  QApplication::setLayoutDirection(Qt::RightToLeft);
+  const LauncherDirection launcher;  // on the smallest screen
   {
     CreepCalculatorGUI w;
     w.resize(1366, 720);
@@ -291,7 +279,7 @@ TEST(CreepWindow, RenderAfterTheWorkedExample) {
     press_calculate(w);
     QApplication::processEvents();
     w.grab().save(folder + "/creep_fa.png");
-    choose_language_text(w, "English");
+    switch_language(w, Language::en);
     QApplication::processEvents();
     w.grab().save(folder + "/creep_en.png");
     QTest::mouseClick(chart_button(w), Qt::LeftButton);
@@ -302,5 +290,4 @@ TEST(CreepWindow, RenderAfterTheWorkedExample) {
     windows[0]->grab().save(folder + "/creep_kc_chart_window.png");
     close_figure_windows();
   }
-  QApplication::setLayoutDirection(before);
 }

@@ -27,16 +27,6 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 const FieldTexts kExample = {{"b_width", "300"}, {"h_height", "500"}, {"L_length", "3000"}};
 const QStringList kExampleValues = {"4.50e+08", "4.80e+06", "93.75", "0.671", "1.000", "0.9125", "3.1244e-04"};
 
-QStringList combo_items(const QComboBox* combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
-}
-
-void choose_language_text(MainWindow& w, const char* text) {
-  w.language_combo()->setCurrentIndex(w.language_combo()->findText(u(text)));
-}
-
 }  // namespace
 
 TEST(ShrinkageWindow, StartsPersianWithItsDefaultsAndExportOpen) {
@@ -135,23 +125,23 @@ TEST(ShrinkageWindow, HumidityAndSizeCases) {
 // A failure is the box alone, titled "Error" in both languages: the rows and the kept results of
 // the last success stay, and Export still writes them.
 TEST(ShrinkageWindow, AFailureKeepsTheLastResults) {
-  for (const char* language : {"فارسی", "English"}) {
+  for (Language language : {Language::fa, Language::en}) {
     RecordingDialogs dialogs;
     MainWindow w;
-    choose_language_text(w, language);
+    switch_language(w, language);
     type_fields(w, kExample);
     press_calculate(w);
     const QStringList before = column(w, 3);
     // Sizes whose volume overflows: no cell may show inf.
     type_fields(w, {{"b_width", "1e200"}, {"h_height", "1e200"}, {"L_length", "1e200"}});
     press_calculate(w);
-    ASSERT_EQ(dialogs.messages.size(), 1u) << language;
+    ASSERT_EQ(dialogs.messages.size(), 1u) << (language == Language::fa ? "fa" : "en");
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::critical);
-    EXPECT_EQ(dialogs.messages[0].title, "Error") << language;
+    EXPECT_EQ(dialogs.messages[0].title, "Error") << (language == Language::fa ? "fa" : "en");
     EXPECT_FALSE(dialogs.messages[0].text.isEmpty());
     EXPECT_FALSE(dialogs.messages[0].text.contains("inf"));
-    EXPECT_EQ(column(w, 3), before) << language;
-    EXPECT_TRUE(w.results_table_data().has_value()) << language;
+    EXPECT_EQ(column(w, 3), before) << (language == Language::fa ? "fa" : "en");
+    EXPECT_TRUE(w.results_table_data().has_value()) << (language == Language::fa ? "fa" : "en");
     QTemporaryDir dir;
     const XlsxBook book = export_workbook(w, dialogs, dir.filePath("kept.xlsx"));
     ASSERT_EQ(book.sheets.at(0).rows.size(), 8u);
@@ -165,7 +155,7 @@ TEST(ShrinkageWindow, LanguageSwitchRewritesTheRowsInEnglish) {
   type_fields(w, kExample);
   press_calculate(w);
   type_field(w, "L_length", "6000");  // edited since: the switch calculates what the fields hold
-  choose_language_text(w, "English");
+  switch_language(w, Language::en);
   EXPECT_EQ(w.language(), Language::en);
   EXPECT_EQ(combo_items(w.language_combo()), (QStringList{"English", u("فارسی")}));
   EXPECT_EQ(w.windowTitle(), "Shrinkage Strain Calculator - Collins & Mitchell Method");
@@ -196,7 +186,7 @@ TEST(ShrinkageWindow, LanguageSwitchNeverGivesGoodResultsAwayForInvalidFields) {
     type_fields(w, kExample);
     press_calculate(w);
     type_field(w, "b_width", u(b));
-    choose_language_text(w, "English");
+    switch_language(w, Language::en);
     EXPECT_TRUE(dialogs.messages.empty()) << "'" << b << "'";
     ASSERT_EQ(w.results_table()->rowCount(), row_count) << "'" << b << "'";
     EXPECT_EQ(cell(w, V_row, 0), "V (Volume)") << "'" << b << "'";
@@ -208,8 +198,7 @@ TEST(ShrinkageWindow, RenderAfterTheWorkedExample) {
   const QString folder = render_folder();
   if (folder.isEmpty()) GTEST_SKIP() << kRenderSkipNote;
   RecordingDialogs dialogs;
-  const Qt::LayoutDirection before = QApplication::layoutDirection();
-  QApplication::setLayoutDirection(Qt::RightToLeft);
+  const LauncherDirection launcher;  // on the smallest screen
   {
     MainWindow w;
     w.resize(1366, 720);
@@ -218,9 +207,8 @@ TEST(ShrinkageWindow, RenderAfterTheWorkedExample) {
     press_calculate(w);
     QApplication::processEvents();
     w.grab().save(folder + "/shrinkage_fa.png");
-    choose_language_text(w, "English");
+    switch_language(w, Language::en);
     QApplication::processEvents();
     w.grab().save(folder + "/shrinkage_en.png");
   }
-  QApplication::setLayoutDirection(before);
 }
