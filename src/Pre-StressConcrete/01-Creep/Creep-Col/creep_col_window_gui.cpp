@@ -2,6 +2,7 @@
 
 #include "Pre-StressConcrete/01-Creep/Creep-Col/creep_col.h"
 #include "Pre-StressConcrete/01-Creep/Creep-Col/kc_chart.h"
+#include "Pre-StressConcrete/member_size_inputs.h"
 #include "base/dialogs_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
@@ -29,14 +30,10 @@ void open_kc_chart(const Values& kept, const ViewContext& view) {
 
 Calculator<Inputs, Values> calculator() {
   Calculator<Inputs, Values> c(kEntry, texts(), &calculate);
-  c.inputs = {field("f_prime_c", &Inputs::f_prime_c),
-              field("fc_stress", &Inputs::fc_stress),
+  c.inputs = {field("f_prime_c", &Inputs::f_prime_c), field("fc_stress", &Inputs::fc_stress),
               field("t_load_age", &Inputs::t_load_age).prefilled("10"),
-              field("t_load_duration", &Inputs::t_load_duration).prefilled("100"),
-              field("H_humidity", &Inputs::H_humidity).prefilled("70"),
-              field("b_width", &Inputs::b),
-              field("h_height", &Inputs::h),
-              field("L_length", &Inputs::L)};
+              field("t_load_duration", &Inputs::t_load_duration).prefilled("100")};
+  for (Input<Inputs>& input : prestressed::member_size_inputs<Inputs>()) c.inputs.push_back(std::move(input));
   c.views = {view("kc_chart_button", &open_kc_chart)};
   c.failure_display = FailureDisplay::empty_table;
   c.language_switch = LanguageSwitch::recalculate_valid;

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "Pre-StressConcrete/02-Shirnkage/Shirnkage/shirnkage.h"
+#include "Pre-StressConcrete/member_size_inputs.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
 #include "frame/screen_fit_gui.h"
@@ -19,11 +20,8 @@ constexpr int kHeaderPadding = 20;  // px above and below a header's text, as th
 
 Calculator<Inputs, Values> calculator() {
   Calculator<Inputs, Values> c(kEntry, texts(), &calculate);
-  c.inputs = {field("t_days", &Inputs::t_days).prefilled("365"),
-              field("H_humidity", &Inputs::H_humidity).prefilled("70"),
-              field("b_width", &Inputs::b),
-              field("h_height", &Inputs::h),
-              field("L_length", &Inputs::L)};
+  c.inputs = {field("t_days", &Inputs::t_days).prefilled("365")};
+  for (Input<Inputs>& input : prestressed::member_size_inputs<Inputs>()) c.inputs.push_back(std::move(input));
   // The box alone reports a failure, in the computation's own words; what is shown stays.
   c.failure_display = FailureDisplay::keep_previous;
   c.failure_box = FailureBox::own_words;
