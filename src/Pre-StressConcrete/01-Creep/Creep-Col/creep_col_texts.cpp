@@ -16,7 +16,6 @@ TextsTable build() {
   both("t_load_duration_label", "مدت زمان بارگذاری بلند مدت (t-ti) (روز):",
        "Long-term Load Duration (t-ti) (days):");
   both("L_length_label", "طول ستون (L) (mm):", "Column Length (L) (mm):");
-  both("kc_chart_button", "نمودار ضریب Kc", "Kc Chart");
   both.list("table_headers", {"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد"},
             {"Parameter", "Formula", "Calculation", "Value", "Unit"});
   both("error_invalid_input", "ورودی\u200cها باید اعداد مثبت باشند!", "Inputs must be positive numbers!");

@@ -30,15 +30,9 @@ const QStringList kExampleValues = {"30124.7407", "0.0020",    "4.4894e-04", "27
                                     "75.0000",    "0.7000",    "0.8666",     "0.9888",         "15147.0609",
                                     "0.0040",     "8.9286e-04", "4.4392e-04"};
 
-QPushButton* chart_button(const CreepCalculatorGUI& w) { return w.view_button("kc_chart_button"); }
+bool result_buttons_open(const CreepCalculatorGUI& w) { return w.export_button()->isEnabled(); }
 
-bool result_buttons_open(const CreepCalculatorGUI& w) {
-  return w.export_button()->isEnabled() && chart_button(w)->isEnabled();
-}
-
-bool result_buttons_closed(const CreepCalculatorGUI& w) {
-  return !w.export_button()->isEnabled() && !chart_button(w)->isEnabled();
-}
+bool result_buttons_closed(const CreepCalculatorGUI& w) { return !w.export_button()->isEnabled(); }
 
 }  // namespace
 
@@ -51,7 +45,6 @@ TEST(CreepWindow, StartsPersianWithItsDefaultsAndThirteenEmptyRows) {
   EXPECT_EQ(w.results_table()->rowCount(), 13);
   EXPECT_EQ(w.results_table()->item(0, 0), nullptr);
   EXPECT_EQ(w.label("t_load_duration")->text(), u("مدت زمان بارگذاری بلند مدت (t-ti) (روز):"));
-  EXPECT_EQ(chart_button(w)->text(), u("نمودار ضریب Kc"));
   EXPECT_EQ(w.entry("t_load_age")->text(), "10");
   EXPECT_EQ(w.entry("t_load_duration")->text(), "100");
   EXPECT_EQ(w.entry("H_humidity")->text(), "70");
@@ -163,7 +156,6 @@ TEST(CreepWindow, LanguageSwitchRelabelsAndCalculatesAgainInEnglish) {
   EXPECT_EQ(w.label("L_length")->text(), "Column Length (L) (mm):");
   EXPECT_EQ(w.calculate_button()->text(), "Calculate");
   EXPECT_EQ(w.export_button()->text(), "Export to Excel");
-  EXPECT_EQ(chart_button(w)->text(), "Kc Chart");
   EXPECT_EQ(w.results_label()->text(), "Results:");
   EXPECT_EQ(w.language_label()->text(), "Language:");
   EXPECT_EQ(header_texts(w), (QStringList{"Parameter", "Formula", "Calculation", "Value", "Unit"}));
@@ -223,53 +215,10 @@ TEST(CreepWindow, LanguageSwitchNeverGivesGoodResultsAwayForInvalidFields) {
   }
 }
 
-// The chart of the kept V/A and time under load, in a figure window of its own.
-TEST(CreepWindow, KcChartShowsTheKeptRatioAndItsPoint) {
-  struct Case {
-    const char* name;
-    FieldTexts fields;
-    double ratio, days, kc;
-    std::size_t lines;  // six chart ratios, the kept ratio's own curve unless it is one, the point
-  };
-  const Case cases[] = {{"a chart ratio", {}, 75.0, 100.0, 0.7, 7},
-                        {"between chart ratios", {{"b_width", "250"}, {"h_height", "250"}}, 62.5, 100.0, 0.795, 8}};
-  for (const Case& c : cases) {
-    RecordingDialogs dialogs;
-    close_figure_windows();
-    CreepCalculatorGUI w;
-    type_fields(w, kExample);
-    type_fields(w, c.fields);
-    press_calculate(w);
-    // The chart shows the kept result, not a field edited since.
-    type_field(w, "t_load_duration", "5000");
-    QTest::mouseClick(chart_button(w), Qt::LeftButton);
-    const auto windows = figure_windows();
-    ASSERT_EQ(windows.size(), 1u) << c.name;
-    const plot::Axes& axes = windows[0]->figure().axes.at(0);
-    EXPECT_EQ(axes.title, "Kc vs. Time under Load for Different V/S") << c.name;
-    EXPECT_EQ(axes.x.scale, plot::Scale::log) << c.name;
-    const auto lines = axes.all<plot::Line>();
-    ASSERT_EQ(lines.size(), c.lines) << c.name;
-    const plot::Line& point = *lines.back();
-    ASSERT_EQ(point.x.size(), 1u) << c.name;
-    EXPECT_DOUBLE_EQ(point.x[0], c.days) << c.name;
-    EXPECT_NEAR(point.y[0], c.kc, 1e-12) << c.name;
-    EXPECT_EQ(point.stroke.color, QColor(Qt::red)) << c.name;
-    if (c.lines == 8) {
-      EXPECT_EQ(lines[6]->label, u("V/S = 62.5 mm")) << c.name;
-      EXPECT_EQ(lines[6]->stroke.style, plot::LineStyle::dashed) << c.name;
-    }
-    EXPECT_TRUE(dialogs.messages.empty()) << c.name;
-    EXPECT_EQ(windows[0]->parentWidget(), nullptr) << "the chart outlives the calculator";
-    close_figure_windows();
-  }
-}
-
 TEST(CreepWindow, RenderAfterTheWorkedExample) {
   const QString folder = render_folder();
   if (folder.isEmpty()) GTEST_SKIP() << kRenderSkipNote;
   RecordingDialogs dialogs;
-  close_figure_windows();
   const LauncherDirection launcher;  // on the smallest screen
   {
     CreepCalculatorGUI w;
@@ -282,12 +231,5 @@ TEST(CreepWindow, RenderAfterTheWorkedExample) {
     switch_language(w, Language::en);
     QApplication::processEvents();
     w.grab().save(folder + "/creep_en.png");
-    QTest::mouseClick(chart_button(w), Qt::LeftButton);
-    const auto windows = figure_windows();
-    ASSERT_EQ(windows.size(), 1u);
-    windows[0]->resize(1000, 600);
-    QApplication::processEvents();
-    windows[0]->grab().save(folder + "/creep_kc_chart_window.png");
-    close_figure_windows();
   }
 }
