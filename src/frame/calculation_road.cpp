@@ -85,8 +85,21 @@ Outcome<ResultSteps> CalculationRoad::calculate(const FrameInputs& raw, Language
   }
   table_ = std::move(table);
   kept_ = std::move(outcome.value());
+  kept_inputs_ = raw;
   kept_language_ = language;
   return steps;
+}
+
+Outcome<ResultSteps> CalculationRoad::recalculate_kept(const FrameInputs& raw, Language language) {
+  if (!kept_) return calculate(raw, language);
+  FrameInputs kept_inputs = kept_inputs_;
+  kept_inputs.language = language;
+  if (gate(raw).calculate) {
+    Outcome<ResultSteps> outcome = calculate(raw, language);
+    if (outcome.ok() && !outcome->stopped) return outcome;
+  }
+  // The kept result's inputs computed once; they compute again, worded in the new language.
+  return calculate(kept_inputs, language);
 }
 
 ResultsTableData CalculationRoad::table(Language language) const {

@@ -113,6 +113,10 @@ enum class FailureBox {
 enum class LanguageSwitch {
   relabel_parameters,  // only the Parameter cells follow the new language
   recalculate,         // held results are calculated again in the new language
+  // Held results are calculated again from the inputs as they stand only when those pass the gate
+  // and compute; otherwise the kept result is worded again in the new language from the inputs it
+  // was calculated from. A switch never gives good results away for fields that do not compute.
+  recalculate_valid,
 };
 
 enum class ExportHeaders {
@@ -215,6 +219,9 @@ class CalculationRoad {
   // the payload (a stopping warning keeps nothing), or apply the failure rules to what is kept.
   // The rows with their warnings, or the failure to report.
   Outcome<ResultSteps> calculate(const FrameInputs& raw, Language language);
+  // A language switch's calculation under LanguageSwitch::recalculate_valid: the inputs as they
+  // stand when they pass the gate and compute, else the kept result's own inputs, in `language`.
+  Outcome<ResultSteps> recalculate_kept(const FrameInputs& raw, Language language);
 
   bool has_kept() const { return kept_.has_value(); }
   // The headers and cell texts of the last success, as Export writes them.
@@ -249,6 +256,7 @@ class CalculationRoad {
   RoadDeclaration d_;
   std::optional<Calculated<std::any>> kept_;
   std::optional<ResultsTableData> table_;
+  FrameInputs kept_inputs_;  // the inputs the kept result was calculated from
   Language kept_language_ = Language::fa;
 };
 

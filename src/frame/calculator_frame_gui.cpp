@@ -177,7 +177,7 @@ void CalculatorFrame::update_calculate_button() {
   if (gates_calculate()) calculate_button_->setEnabled(gate.calculate);
   // An ungated frame has nothing to say about texts that are not numbers.
   const bool results = road_.has_kept() && (gate.numbers || !gates_calculate());
-  if (export_button_) export_button_->setEnabled(results);
+  if (export_button_) export_button_->setEnabled(results || !gates_export());
   for (const auto& [key, button] : view_buttons_) button->setEnabled(results && road_.view_available(key));
 }
 
@@ -197,8 +197,9 @@ bool CalculatorFrame::refused_as_typed() {
   return refusal.has_value();
 }
 
-void CalculatorFrame::run(bool recalculating) {
-  const Outcome<ResultSteps> outcome = road_.calculate(raw_inputs(), language_);
+void CalculatorFrame::run(bool recalculating) { show_outcome(road_.calculate(raw_inputs(), language_), recalculating); }
+
+void CalculatorFrame::show_outcome(const Outcome<ResultSteps>& outcome, bool recalculating) {
   if (!outcome.ok()) {
     show_failure(outcome.failure(), recalculating);
   } else {
@@ -233,11 +234,24 @@ void CalculatorFrame::show_failure(const Failure& failure, bool recalculating) {
 
 void CalculatorFrame::finish_language_switch() {
   if (road_.has_kept()) {
-    if (road_.rules().language_switch == LanguageSwitch::recalculate)
-      recalculate();
-    else
-      set_parameter_cells(results_table_, road_.parameter_texts(language_));
+    switch (road_.rules().language_switch) {
+      case LanguageSwitch::recalculate:
+        recalculate();
+        break;
+      case LanguageSwitch::recalculate_valid:
+        show_outcome(road_.recalculate_kept(raw_inputs(), language_), true);
+        break;
+      case LanguageSwitch::relabel_parameters:
+        set_parameter_cells(results_table_, road_.parameter_texts(language_));
+        break;
+    }
   }
+  update_calculate_button();
+}
+
+void CalculatorFrame::drop_results() {
+  road_.drop_kept();
+  results_table_->setRowCount(0);
   update_calculate_button();
 }
 

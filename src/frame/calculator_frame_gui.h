@@ -65,6 +65,9 @@ class CalculatorFrame : public QMainWindow {
   FrameInputs raw_inputs() const;
   // Whether this frame closes Calculate until the inputs can be calculated.
   virtual bool gates_calculate() const { return true; }
+  // Whether Export opens only while results are kept and every read field holds a number; a frame
+  // that leaves it open lets it do nothing without kept results.
+  virtual bool gates_export() const { return true; }
   // The text key of the results table's headers.
   virtual QString table_headers_key() const { return QStringLiteral("table_headers"); }
 
@@ -124,6 +127,9 @@ class CalculatorFrame : public QMainWindow {
   bool calculate_pressed() const { return pressed_; }
   // After a success has been kept and its table shown: a layout shows what else it holds.
   virtual void results_shown() {}
+  // Drops the kept results and empties the table: results that no longer answer the inputs'
+  // choices (rows of another method) are not shown, exported or drawn.
+  void drop_results();
   void message(MessageKind kind, const QString& title_key, const QString& text);
   // Refills every option list in the current language; a language switch never changes the
   // user's choice.
@@ -135,6 +141,7 @@ class CalculatorFrame : public QMainWindow {
   // Shows a refusal of the inputs as typed; true when there was one.
   bool refused_as_typed();
   void run(bool recalculating);
+  void show_outcome(const Outcome<ResultSteps>& outcome, bool recalculating);
   void show_failure(const Failure& failure, bool recalculating);
   void open_view(const QString& key);
 

@@ -235,6 +235,7 @@ class ColumnFitter : public QObject {
   }
 
   std::vector<int> formula_columns{1, 2};
+  bool words_whole = false;  // a table too narrow for its words scrolls sideways
 
   const std::vector<int>& preferred() const { return preferred_; }
 
@@ -326,7 +327,10 @@ class ColumnFitter : public QObject {
           formula_headers += std::min(least[c], header_floor(c));
         }
       const int formula_room = room - (least_sum - formula_least);
-      if (least_sum >= room && formula_least > 0 && formula_room >= formula_headers) {
+      if (least_sum >= room && words_whole) {
+        widths = least;
+        used = room;
+      } else if (least_sum >= room && formula_least > 0 && formula_room >= formula_headers) {
         for (size_t c = 0; c < full.size(); ++c) {
           widths[c] = is_formula(c) ? std::max(std::min(least[c], header_floor(c)),
                                                static_cast<int>(static_cast<long long>(least[c]) * formula_room /
@@ -455,6 +459,11 @@ void set_preferred_column_widths(QTableWidget* table, std::vector<int> widths) {
 std::vector<int> preferred_column_widths(const QTableWidget* table) {
   const ColumnFitter* fitter = fitter_of(table);
   return fitter ? fitter->preferred() : std::vector<int>();
+}
+
+void keep_words_whole(QTableWidget* table) {
+  make_readable(table);
+  fitter_of(table)->words_whole = true;
 }
 
 void set_formula_columns(QTableWidget* table, std::vector<int> columns) {

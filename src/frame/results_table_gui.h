@@ -41,6 +41,9 @@ void make_readable(QTableWidget* table);
 // view. A table whose frame sizes or stretches its columns itself is given none.
 void set_preferred_column_widths(QTableWidget* table, std::vector<int> widths);
 std::vector<int> preferred_column_widths(const QTableWidget* table);
+// A table of many narrow columns (stations, points) whose numbers must not fold: where it is too
+// narrow even for its columns' longest words, they keep those widths and the table scrolls sideways.
+void keep_words_whole(QTableWidget* table);
 
 // The columns whose texts are mathematics (a formula, a calculation), read left to right in every
 // window; a results table of rows has them at 1 and 2.

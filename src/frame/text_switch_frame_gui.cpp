@@ -166,6 +166,11 @@ void TextSwitchFrame::update_ui_texts() {
   fill_language_list();
   reload_guide_picture();
   apply_visibility();
+  // A calculator that keeps good results from fields that do not compute words them again instead.
+  if (road().rules().language_switch == LanguageSwitch::recalculate_valid) {
+    finish_language_switch();
+    return;
+  }
   if (road().has_kept()) recalculate();
   update_calculate_button();
 }

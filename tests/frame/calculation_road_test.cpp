@@ -157,6 +157,38 @@ TEST(CalculationRoad, AFailureDropsTheKeptResultUnlessItKeepsThePrevious) {
   }
 }
 
+// A language switch under recalculate_valid calculates again from the inputs as they stand only
+// when they pass the gate and compute; otherwise the kept result comes back in the new language
+// from the inputs it was calculated from.
+TEST(CalculationRoad, ALanguageSwitchCalculatesAgainOnlyFromInputsThatCompute) {
+  struct Case {
+    const char* name;
+    FrameInputs now;
+    double ratio;
+  };
+  const Case cases[] = {
+      {"edited inputs that compute", raw({{"L", "6000"}, {"d", "500"}, {"w", "10"}}), 12.0},
+      {"a field the gate refuses", raw({{"L", "abc"}, {"d", "500"}, {"w", "10"}}), 24.0},
+      {"a zero the gate refuses", raw({{"L", "0"}, {"d", "500"}, {"w", "10"}}), 24.0},
+      {"inputs the gate passes that do not compute", raw({{"L", "1"}, {"d", "500"}, {"w", "10"}}), 24.0},
+      {"inputs that stop on a warning", raw({{"L", "100"}, {"d", "500"}, {"w", "10"}}), 24.0},
+  };
+  for (const Case& c : cases) {
+    Calculator<Beam, Slenderness> calculator = beam_calculator();
+    calculator.language_switch = LanguageSwitch::recalculate_valid;
+    CalculationRoad road = make_road(calculator);
+    ASSERT_TRUE(road.calculate(raw({{"L", "12000"}, {"d", "500"}, {"w", "10"}}), Language::fa).ok());
+    const Outcome<ResultSteps> out = road.recalculate_kept(c.now, Language::en);
+    ASSERT_TRUE(out.ok()) << c.name;
+    EXPECT_FALSE(out->stopped) << c.name;
+    ASSERT_TRUE(road.has_kept()) << c.name;
+    EXPECT_DOUBLE_EQ(road.payload<Slenderness>()->ratio, c.ratio) << c.name;
+    EXPECT_TRUE(road.kept_language() == Language::en) << c.name;
+    EXPECT_EQ(road.results_table_data()->headers.first(), "Parameter") << c.name;
+    EXPECT_EQ(road.results_table_data()->data[0][0], "Ratio") << c.name;
+  }
+}
+
 TEST(CalculationRoad, RowsThatWouldShowInfinityAreAMathRangeError) {
   Calculator<Beam, Slenderness> c = beam_calculator();
   c.calculate = [](const Beam& in, Language) -> Outcome<ResultSteps> {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam_window_gui.h"
 #include "Slab/02-Shear-PunchSlab-TwoWay/SlabPunchingCalc/slab_punching_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator_frame_gui.h"
@@ -139,9 +140,11 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
         EXPECT_TRUE(road.own_texts().contains(language, view.key)) << where << " " << view.key.toStdString();
     }
     if (!frame->gates_calculate()) {
-      // Only the rebuilding and the card frame, and the punching-shear check, leave Calculate open.
+      // Only the rebuilding and the card frame, the punching-shear check and the prestressed shear
+      // window leave Calculate open.
       EXPECT_TRUE(dynamic_cast<RebuildingFrame*>(frame) || dynamic_cast<CardFrame*>(frame) ||
-                  dynamic_cast<SlabPunchingCalc::PunchingShearApp*>(frame))
+                  dynamic_cast<SlabPunchingCalc::PunchingShearApp*>(frame) ||
+                  dynamic_cast<ShearBeam::MainWindow*>(frame))
           << where;
       continue;
     }
@@ -152,12 +155,12 @@ TEST(RegisteredWindows, EveryFrameKeepsItsTextsAndGateContracts) {
       const QString before = edit->text();
       corvalen::testing::retype(edit, "abc");
       EXPECT_FALSE(frame->calculate_button()->isEnabled()) << where << ": abc in " << key.toStdString();
-      if (frame->export_button()) {
+      if (frame->export_button() && frame->gates_export()) {
         EXPECT_FALSE(frame->export_button()->isEnabled()) << where << ": abc in " << key.toStdString();
       }
       edit->setText(before);
     }
   }
-  EXPECT_GE(frames, 32);
-  EXPECT_GE(gated, 24);
+  EXPECT_GE(frames, 34);
+  EXPECT_GE(gated, 26);
 }

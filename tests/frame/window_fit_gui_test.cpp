@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,19 @@ QRect visible_part(const QWidget* control, const QWidget& window) {
         static_cast<const QAbstractScrollArea*>(p->parentWidget())->viewport() == p)
       seen &= rect_in(p, window);
   return seen;
+}
+
+// Brings forward the tab a widget stands on (a results table on a tab of its own).
+void show_tab_of(QWidget* w) {
+  for (QWidget* page = w; page; page = page->parentWidget())
+    for (QWidget* p = page->parentWidget(); p; p = p->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+        if (tabs->indexOf(page) >= 0) {
+          tabs->setCurrentWidget(page);
+          QApplication::processEvents();
+        }
+        break;
+      }
 }
 
 std::vector<QWidget*> controls_of(QMainWindow& window) {
@@ -107,6 +121,7 @@ TEST_F(WindowFit, EveryRegisteredWindowFitsTheSmallestScreen) {
         auto* frame = opened.frame();
         ASSERT_NE(frame, nullptr) << where;
         QTableWidget* table = frame->results_table();
+        show_tab_of(table);
         const QRect table_seen = visible_part(table->viewport(), window);
         EXPECT_TRUE(inside(window).contains(table_seen)) << where << ": results table";
         EXPECT_GE(table_seen.width(), 300) << where << ": results table";

@@ -39,6 +39,10 @@ const std::map<QString, QString> kBuiltWindowTypes = {
     {"Ramberg-Osgood", "RambergOsgood::MainWindow"},
     {"StrandRelaxationCalculator", "CreepRelaxationApp"},
     {"StressBeam-Bridge", "PrestressedBeamApp"},
+    {"Creep-Col", "CreepCalculatorGUI"},
+    {"Shirnkage", "Shirnkage::MainWindow"},
+    {"CheckMoment", "CheckMoment::MomentCalculatorGUI"},
+    {"Shear-Beam", "ShearBeam::MainWindow"},
     {"WallFoothing", "WallFootingGUI"},
     {"ColumnFooting", "ColumnFootingGUI"},
     {"BearingWall", "BearingWallGUI"},
@@ -66,7 +70,7 @@ TEST_F(CatalogWindows, EveryEntryOpensItsCalculatorOrReportsItIsNotBuilt) {
     QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(still_running); });
   });
   EXPECT_EQ(QCoreApplication::exec(), still_running);  // 0: a way out ended the program
-  EXPECT_EQ(opened, 33);
+  EXPECT_EQ(opened, 37);
 }
 
 void CatalogWindows::open_every_entry(int& opened) {

@@ -19,8 +19,11 @@ class RecordingDialogs : public Dialogs {
   };
   struct SaveRequest {
     QString title;
-    QString directory;
+    QString directory;  // the name the dialog proposed
     QString filter;
+    bool operator==(const SaveRequest& o) const {
+      return title == o.title && directory == o.directory && filter == o.filter;
+    }
   };
 
   RecordingDialogs() { set_dialogs(this); }

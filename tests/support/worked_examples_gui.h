@@ -86,6 +86,9 @@ inline const std::map<QString, WorkedExample>& worked_examples() {
        {{},
         {{"b", "300"}, {"h", "500"}, {"d", "450"}, {"d_prime", "50"}, {"n_t", "4"}, {"ds", "20"}, {"n_prime", "2"},
          {"ds_prime", "16"}, {"fc", "25"}, {"fy", "400"}}}},
+      {"Pre-StressConcrete/05-Beam-Bridge/02-Check Moment/CheckMoment",
+       {{{"section", 1}}, {{"b", "600"}, {"bw", "300"}, {"Hf", "100"}}}},
+      {"Pre-StressConcrete/05-Beam-Bridge/03-Check Shear/Shear-Beam", {{}, {}}},
       // Strengthened and widened: both tables full, the longest messages.
       {"Fundation/01-Wall Footings/WallFoothing",
        {{},
@@ -97,6 +100,9 @@ inline const std::map<QString, WorkedExample>& worked_examples() {
        {{},
         {{"Lc", "3000"}, {"Lw", "4000"}, {"t", "200"}, {"fc", "25"}, {"fy", "400"}, {"P_d", "200"}, {"P_L", "100"},
          {"db", "12"}, {"ds", "10"}}}},
+      {"Pre-StressConcrete/01-Creep/Creep-Col",
+       {{}, {{"f_prime_c", "30"}, {"fc_stress", "12"}, {"b_width", "300"}, {"h_height", "300"}, {"L_length", "3000"}}}},
+      {"Pre-StressConcrete/02-Shirnkage/Shirnkage", {{}, {{"b_width", "300"}, {"h_height", "500"}, {"L_length", "3000"}}}},
   };
   return examples;
 }

@@ -78,6 +78,14 @@ Outcome<SectionDesign> design_section(const Inputs& in, const formulas::TorsionT
   return s;
 }
 
+std::optional<Failure> keep_section_design(TorsionDesign& g, const Inputs& in, const TextsTable& texts,
+                                           Language language) {
+  Outcome<SectionDesign> section = design_section(in, g.terms, g.shear.Vu_d, g.Tu_d, texts, language);
+  if (!section) return section.failure();
+  static_cast<SectionDesign&>(g) = section.value();
+  return std::nullopt;
+}
+
 void complete_design(TorsionDesign& g, const Inputs& in) {
   g.torsion_needed = g.Tu_d > kPhi * g.terms.Tth;
   g.reach = torsion_reach(in, g.Tu_d, g.Tu_final);

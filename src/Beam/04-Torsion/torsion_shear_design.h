@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "Beam/04-Torsion/torsion_plot_data.h"
@@ -98,6 +100,11 @@ struct TorsionDesign : SectionDesign {
   TorsionReach reach;
   LongitudinalSteel steel;
 };
+// Designs g's section for its shear and torsion at d (design_section) and keeps it in g; the
+// refusal where there is one.
+std::optional<Failure> keep_section_design(TorsionDesign& g, const Inputs& in, const TextsTable& texts,
+                                           Language language);
+
 // Completes a design whose section and Tu_final are known: whether torsion design is needed, the
 // reach of the torsion and the longitudinal steel.
 void complete_design(TorsionDesign& g, const Inputs& in);

@@ -23,7 +23,8 @@ Values compute(const Inputs& in) {
   v.V = checked_finite(in.b * in.h * in.L);
   v.A = checked_finite(2.0 * in.b * in.L + 2.0 * in.h * in.L);
   v.V_A = checked_div(in.b * in.h, 2.0 * (in.b + in.h));
-  v.Kc = get_kc(v.V_A, in.t_load_duration);
+  v.t_duration = in.t_load_duration;
+  v.Kc = get_kc(v.V_A, v.t_duration);
   v.Kf = checked_div(1.0, 0.67 + in.f_prime_c / 62.0);
   v.term_H = 1.58 - in.H_humidity / 120.0;
   v.term_t_age = std::pow(in.t_load_age, -0.118);

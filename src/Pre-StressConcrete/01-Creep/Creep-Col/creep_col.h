@@ -35,6 +35,7 @@ struct Inputs {
 struct Values {
   double Ect = 0, epsilon_c_prime = 0, epsilon_cf_short = 0;
   double V = 0, A = 0, V_A = 0;  // A: the four side faces, without the ends
+  double t_duration = 0;  // days under load, the time Kc is read at
   double Kc = 0, Kf = 0, term_H = 0, term_t_age = 0, term_t_duration = 0, phi = 0;
   double Ec_eff = 0, epsilon_c_prime_eff = 0, epsilon_cf_long = 0, creep_strain = 0;
 };

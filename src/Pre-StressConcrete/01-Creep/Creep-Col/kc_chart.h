@@ -15,7 +15,7 @@ inline constexpr double kChartDays = 365.0;
 
 struct KcChart {
   double kc = 0;         // Kc at the chosen point
-  QString report;        // "Kc for V/S=63.5 mm, t=365.0 days: 0.827"
+  QString report;        // "Kc for V/S=63.5 mm, t=365.0 days: 0.826"
   plot::Figure figure;
 };
 

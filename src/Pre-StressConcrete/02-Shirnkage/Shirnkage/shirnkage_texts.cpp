@@ -1,5 +1,6 @@
 #include "Pre-StressConcrete/02-Shirnkage/Shirnkage/shirnkage.h"
 #include "Pre-StressConcrete/member_size_texts.h"
+#include "frame/frame_texts.h"
 
 namespace corvalen::Shirnkage {
 
@@ -13,6 +14,8 @@ TextsTable build() {
        "Shrinkage Strain Calculator - Collins & Mitchell Method");
   both("t_days_label", "مدت زمان خشک شدن (t) (روز):", "Drying Duration (t) (days):");
   both("L_length_label", "طول عضو (L) (mm):", "Member Length (L) (mm):");
+  both("export_title", "Save Excel", "Save Excel");
+  both(frame_key::error_title, "Error", "Error");  // the message boxes are titled in English alone
   both.list("table_headers", {"پارامتر", "فرمول / توضیحات", "محاسبه", "مقدار", "واحد"},
             {"Parameter", "Formula / Description", "Calculation", "Value", "Unit"});
   both.list("param_names",

@@ -32,9 +32,7 @@ Outcome<Design> design(const Inputs& in, Language language) {
     g.Tu_d = g.Tu * in.Ln / 2.0 - g.Tu * d_m;
     if (!(g.Tu_d > 0.0)) return refusal(t.text(language, "error_torsion_at_d"));
     g.terms = formulas::compute_torsion_terms(in.b, in.h, in.hf, in.Cover, in.ds, in.fc);
-    Outcome<SectionDesign> section = design_section(in, g.terms, g.shear.Vu_d, g.Tu_d, t, language);
-    if (!section) return section.failure();
-    static_cast<SectionDesign&>(g) = section.value();
+    if (std::optional<Failure> refused = keep_section_design(g, in, t, language)) return *refused;
     g.Phi_Tth = kPhi * g.terms.Tth;
     g.Tu_final = kPhi * formulas::torsion_stirrup_capacity(g.terms, g.stirrups.At, double(g.stirrups.S2), in.fyt);
     complete_design(g, in);

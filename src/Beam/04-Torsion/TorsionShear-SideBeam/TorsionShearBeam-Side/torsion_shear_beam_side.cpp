@@ -30,9 +30,7 @@ Outcome<Design> design(const Inputs& in, Language language) {
     g.Tu_d = checked_div(0.2475 * checked_sqrt(in.fc) * g.terms.Acp * g.terms.Acp, g.terms.Pcp) / 1000000.0;
     g.Tu_max = g.Tu_d;
     if (!(g.Tu_d > 0.0)) return refusal(t.text(language, "error_torsion_at_d"));
-    Outcome<SectionDesign> section = design_section(in, g.terms, g.shear.Vu_d, g.Tu_d, t, language);
-    if (!section) return section.failure();
-    static_cast<SectionDesign&>(g) = section.value();
+    if (std::optional<Failure> refused = keep_section_design(g, in, t, language)) return *refused;
     g.Tu_final = kPhi * g.terms.Tth;
     complete_design(g, in);
     return g;

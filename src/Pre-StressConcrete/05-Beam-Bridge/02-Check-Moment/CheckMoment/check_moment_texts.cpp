@@ -45,6 +45,7 @@ TextsTable build() {
   both("calculate_button", "محاسبه", "Calculate");
   both("view_section_button", "نمایش مقطع (Section View)", "View Section");
   both("export_button", "خروجی اکسل", "Export to Excel");
+  both("export_title", "Save Excel", "Save Excel");
   both("results_label", "نتایج محاسبات:", "Results:");
   both.list("table_headers", {"پارامتر", "فرمول", "محاسبه", "مقدار", "واحد", "توضیحات/هشدار"},
             {"Parameter", "Formula", "Calculation", "Value", "Unit", "Notes/Warning"});

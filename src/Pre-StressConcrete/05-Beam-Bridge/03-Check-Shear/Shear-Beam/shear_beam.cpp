@@ -185,7 +185,7 @@ Outcome<std::vector<double>> stations(double Ln_m, double d_mm) {
 }
 
 Outcome<Calculated<ShearAnalysis>> calculate(const Inputs& in, Language language) {
-  if (!(in.fc >= 0.0)) return fail(texts().text(language, QStringLiteral("error_invalid_input")));
+  if (!(in.fc >= 0.0)) return refusal(texts().text(language, QStringLiteral("error_invalid_input")));
   return guarded([&] {
     const double Ec = checked_finite(formulas::compute_Ec(in.fc));
     StationBuilder builder(in, Ec);

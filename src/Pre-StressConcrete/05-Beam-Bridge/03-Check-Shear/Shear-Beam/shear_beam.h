@@ -69,7 +69,8 @@ struct ShearAnalysis {
 // that would need more than 100000 stations fails ("math range error").
 Outcome<std::vector<double>> stations(double Ln_m, double d_mm);
 
-// One row per station. A negative (or not-a-number) f'c fails with `error_invalid_input`; a zero
+// One row per station. A negative (or not-a-number) f'c is refused with `error_invalid_input`
+// (the whole message); a zero
 // A, Zb, dp, dv, Ep, Aps, fy or Phi_c where the formulas divide by it fails with "float division
 // by zero", a quantity that is not finite with "math range error". The steps hold no rows: the
 // station table (shear_beam_table.h) takes their place.

@@ -78,7 +78,8 @@ TextsTable build() {
   both("not_checked", "بررسی نشده", "not checked");
   both("error_invalid_input", "لطفاً تمام ورودی\u200cها را با اعداد معتبر پر کنید.",
        "Please fill all inputs with valid numbers.");
-  both("error_occurred", "An error occurred: {}", "An error occurred: {}");
+  both("error_calculation", "خطایی رخ داد: {}", "An error occurred: {}");
+  both("export_title", "Save Excel", "Save Excel");
   add_field_labels(both);
   add_table_headers(both);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <map>
+
 #include "Pre-StressConcrete/05-Beam-Bridge/03-Check-Shear/Shear-Beam/shear_beam.h"
 
 namespace corvalen::shear_beam_testing {
@@ -39,6 +42,18 @@ inline ShearBeam::Inputs default_girder(ShearBeam::Method method = ShearBeam::Me
   in.bf = 1220;
   in.Ep = 195000;
   return in;
+}
+
+// The printed ACI 318 station of the default girder at X = 3.0 m, cell by header.
+inline std::map<QString, QString> aci_station_at_three_metres() {
+  const auto u = [](const char* s) { return QString::fromUtf8(s); };
+  return {
+      {"X (m)", "3.00"},        {"Vd (kN)", "70.00"},      {"Vu (kN)", "294.00"},     {"Mu (kN.m)", "1071.00"},
+      {"dp (mm)", "700.00"},    {u("sin(α)"), "0.033333"}, {"Vp (kN)", "83.33"},      {"Fx (kN)", "2500.00"},
+      {"Vi (kN)", "224.00"},    {"Md (kN.m)", "255.00"},   {"Mmax (kN.m)", "816.00"}, {"dp_All (mm)", "800.00"},
+      {"e(x) (mm)", "200.00"},  {"Mcre (kN.m)", "897.98"}, {"Vci (kN)", "417.70"},    {"fpc (MPa)", "5.00"},
+      {"Vcw (kN)", "1150.25"},  {"Vc (kN)", "417.70"},     {u("ΦVc (kN)"), "313.27"}, {"Vs_req (kN)", "0.00"},
+  };
 }
 
 }  // namespace corvalen::shear_beam_testing

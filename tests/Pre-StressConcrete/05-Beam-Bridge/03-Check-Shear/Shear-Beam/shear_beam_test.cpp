@@ -87,14 +87,7 @@ TEST(ShearBeamAci, StationAtThreeMetres) {
   const ShearAnalysis a = analysis_of(default_girder());
   EXPECT_EQ(a.method, Method::aci_318);
   EXPECT_EQ(a.rows.size(), 97u);
-  const std::map<QString, QString> expected = {
-      {"X (m)", "3.00"},        {"Vd (kN)", "70.00"},      {"Vu (kN)", "294.00"},     {"Mu (kN.m)", "1071.00"},
-      {"dp (mm)", "700.00"},    {u("sin(α)"), "0.033333"}, {"Vp (kN)", "83.33"},      {"Fx (kN)", "2500.00"},
-      {"Vi (kN)", "224.00"},    {"Md (kN.m)", "255.00"},   {"Mmax (kN.m)", "816.00"}, {"dp_All (mm)", "800.00"},
-      {"e(x) (mm)", "200.00"},  {"Mcre (kN.m)", "897.98"}, {"Vci (kN)", "417.70"},    {"fpc (MPa)", "5.00"},
-      {"Vcw (kN)", "1150.25"},  {"Vc (kN)", "417.70"},     {u("ΦVc (kN)"), "313.27"}, {"Vs_req (kN)", "0.00"},
-  };
-  EXPECT_EQ(cells_at(a, 3.0), expected);
+  EXPECT_EQ(cells_at(a, 3.0), shear_beam_testing::aci_station_at_three_metres());
 }
 
 // Mended: short of d the strength columns read "not checked" (printed as 0.00), so no
