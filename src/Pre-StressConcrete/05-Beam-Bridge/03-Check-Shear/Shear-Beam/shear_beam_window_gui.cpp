@@ -288,7 +288,7 @@ void MainWindow::setup_analysis_tab_content() {
   keep_words_whole(table);
   // A header is a quantity over its unit: two lines where its column is narrower than both.
   QHeaderView* header = table->horizontalHeader();
-  header->setDefaultAlignment(Qt::AlignCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap));
+  header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(QFlag(Qt::TextWordWrap)));
   QFont bold = header->font();
   bold.setBold(true);
   header->setMinimumHeight(2 * QFontMetrics(bold).height() + 20);
