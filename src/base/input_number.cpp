@@ -1,5 +1,6 @@
 #include "base/input_number.h"
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -63,6 +64,22 @@ InputNumber parse_input_number(const QString& text) {
   // A value too large for a double overflows to infinity: not a usable number.
   if (!std::isfinite(value)) return {InputNumber::Kind::invalid, 0.0};
   return {InputNumber::Kind::number, value};
+}
+
+std::optional<long long> parse_whole_number(const QString& text) {
+  const QString t = text.trimmed();
+  int i = 0;
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  if (i == t.size()) return std::nullopt;
+  long long value = 0;
+  while (i < t.size()) {
+    const DecimalDigit digit = decimal_digit_at(t, i);
+    if (!digit.is_digit()) return std::nullopt;
+    value = value > (LLONG_MAX - digit.value) / 10 ? LLONG_MAX : value * 10 + digit.value;
+    i += digit.units;
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace corvalen

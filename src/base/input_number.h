@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace corvalen {
 
@@ -18,5 +19,10 @@ struct InputNumber {
 // Arabic-Indic, Mathematical Bold, ...);
 // only "." is the decimal point; optional sign and exponent. "inf", "nan", "12,5", "1٫5" are invalid.
 InputNumber parse_input_number(const QString& text);
+
+// A whole number as typed: blanks around it and a sign allowed, decimal digits of any script and
+// plane; a fraction, an exponent or anything else is unreadable. Too many digits read as the
+// largest whole number, for the caller's own limit to refuse.
+std::optional<long long> parse_whole_number(const QString& text);
 
 }  // namespace corvalen

@@ -23,22 +23,6 @@ constexpr double kDefaultColumnHeight = 3.0;
 constexpr double kAutoBeamWidth = 0.4;
 constexpr double kAutoBeamDepth = 0.6;
 
-// A whole number with blanks around and an optional sign, digits of any script; saturates far
-// above any span count instead of overflowing.
-std::optional<long long> parse_whole(const QString& text) {
-  const QString t = text.trimmed();
-  int i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-  if (i == t.size()) return std::nullopt;
-  long long value = 0;
-  for (; i < t.size(); ++i) {
-    if (t[i].category() != QChar::Number_DecimalDigit) return std::nullopt;
-    value = std::min(value * 10 + t[i].digitValue(), 1000000000LL);
-  }
-  return negative ? -value : value;
-}
-
 // Comma-separated numbers, blank pieces ignored; none when a piece is not a number.
 std::optional<std::vector<double>> parse_number_list(const QString& text) {
   std::vector<double> values;
@@ -63,7 +47,7 @@ class Builder {
   explicit Builder(std::vector<BuilderEvent>& events) : events_(events) {}
 
   int span_count(const QString& text, const Direction& dir) {
-    const std::optional<long long> count = parse_whole(text);
+    const std::optional<long long> count = parse_whole_number(text);
     int n = 0;
     if (!count || *count < 1)
       n = 1;

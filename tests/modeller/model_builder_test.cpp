@@ -78,6 +78,8 @@ TEST(ModelBuilder, RepairsBadGeometryFields) {
        {{GeometryField::lengths_x, "5.0,5.0"}}, {kInvalid + "X span lengths set to 5.0,5.0."}, {}, {5, 5}},
       {"Persian digits as lengths", with([](GeometryInputs& in) { in.spans_x = "۲"; in.lengths_x = "۴.۵,۶"; }), {}, {},
        {}, {4.5, 6}},
+      {"a count in digits beyond the Basic Multilingual Plane",
+       with([](GeometryInputs& in) { in.spans_x = "\U0001D7D0"; in.lengths_x = "4,6"; }), {}, {}, {}, {4, 6}},
       {"Y lengths", with([](GeometryInputs& in) { in.lengths_y = "4,x"; }),
        {{GeometryField::lengths_y, "4.0,4.0"}}, {kInvalid + "Y span lengths set to 4.0,4.0."}, {}, {5, 5, 5}},
       {"Y count", with([](GeometryInputs& in) { in.spans_y = "two"; in.lengths_y = "4"; }),

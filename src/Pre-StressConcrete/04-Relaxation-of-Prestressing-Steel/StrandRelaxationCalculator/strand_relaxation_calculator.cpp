@@ -1,11 +1,10 @@
 #include "Pre-StressConcrete/04-Relaxation-of-Prestressing-Steel/StrandRelaxationCalculator/strand_relaxation_calculator.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "Pre-StressConcrete/card_frame_common.h"
-#include "base/decimal_digit.h"
+#include "base/input_number.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -41,28 +40,12 @@ std::vector<double> calculate_relaxation(double fpi, double fpy, const std::vect
   return fp;
 }
 
-std::optional<long long> read_whole_number(const QString& text) {
-  const QString t = text.trimmed();
-  int i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-  if (i == t.size()) return std::nullopt;
-  long long value = 0;
-  while (i < t.size()) {
-    const DecimalDigit digit = decimal_digit_at(t, i);
-    if (!digit.is_digit()) return std::nullopt;
-    value = value > (LLONG_MAX - digit.value) / 10 ? LLONG_MAX : value * 10 + digit.value;
-    i += digit.units;
-  }
-  return negative ? -value : value;
-}
-
 Outcome<Inputs> read_inputs(const FrameInputs& fields, Language language) {
   Inputs in;
   const auto fpy = card_frame::read_number(fields, QStringLiteral("fpy"));
   const auto E = card_frame::read_number(fields, QStringLiteral("E"));
   const auto ratio = card_frame::read_number(fields, QStringLiteral("ratio"));
-  const auto duration = read_whole_number(fields.field_text(QStringLiteral("duration")));
+  const auto duration = parse_whole_number(fields.field_text(QStringLiteral("duration")));
   if (!fpy || !E || !ratio || !duration) return fail(message(language, "error_invalid_input"));
   in.fpy = *fpy;
   in.E = *E;

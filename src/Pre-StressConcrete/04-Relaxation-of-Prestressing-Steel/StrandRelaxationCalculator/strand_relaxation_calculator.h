@@ -50,11 +50,6 @@ struct Relaxation {
 // a strand stressed to 0.55 fpy or less loses nothing and never gains stress. An fpy of 0 gives 0.
 std::vector<double> calculate_relaxation(double fpi, double fpy, const std::vector<double>& hours, double C);
 
-// A whole number as typed: blanks around it and a sign allowed, decimal digits of any script
-// (Western, Persian, Arabic-Indic, ...); a fraction, an exponent or anything else is unreadable. Too many digits read as the
-// largest whole number, which the duration limit then refuses.
-std::optional<long long> read_whole_number(const QString& text);
-
 // Reads fpy, E and the ratio as numbers and the duration as a whole number; any unreadable one
 // is the `error_invalid_input` text.
 Outcome<Inputs> read_inputs(const FrameInputs& fields, Language language);

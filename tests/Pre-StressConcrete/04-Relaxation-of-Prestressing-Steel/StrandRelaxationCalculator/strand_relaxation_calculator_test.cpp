@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -124,17 +123,6 @@ TEST(StrandRelaxation, ResultThatIsNoNumberFails) {
 }
 
 TEST(StrandRelaxation, DurationReadsOnlyAsAWholeNumber) {
-  const struct {
-    const char* text;
-    std::optional<long long> value;
-  } cases[] = {
-      {"40", 40},         {" -5 ", -5},      {"+7", 7},          {"۴۰", 40},      {"٤٠", 40},
-      {"40.0", {}},       {"4e1", {}},       {"", {}},           {"-", {}},       {"4_0", {}},
-      {"4 0", {}},        {"abc", {}},       {"99999999999999999999999", LLONG_MAX},
-      {"\U0001D7D2\U0001D7CE", 40},  // 𝟒𝟎, digits beyond the Basic Multilingual Plane
-  };
-  for (const auto& c : cases) EXPECT_EQ(read_whole_number(u(c.text)), c.value) << c.text;
-
   for (const char* unreadable : {"40.0", "4e1", ""})
     EXPECT_EQ(read_inputs(fields(unreadable), Language::en).message(), "Please fill all inputs with valid numbers.")
         << unreadable;
