@@ -1,13 +1,16 @@
-// The input-number parser against a transcription of the input rule: the trimmed text, code point
+// The input-number parsers against a transcription of the input rule: the trimmed text, code point
 // by code point, with every decimal digit of any script written as its ASCII digit, must match
 // [+-](digits[.digits] | .digits)[(e|E)[+-]digits] and read as a finite number; an empty text is
-// missing. Both must agree on the kind and, for a number, on every bit of the value.
+// missing. Both must agree on the kind and, for a number, on every bit of the value. A whole
+// number must match [+-]digits and read as its value, saturated at the largest whole number.
 
 #include <QString>
 #include <QVector>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <regex>
 
 #include "base/input_number.h"
@@ -47,9 +50,9 @@ QString text_of(const std::uint8_t* data, std::size_t size) {
   return text;
 }
 
-InputNumber by_the_rule(const QString& text) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) return {InputNumber::Kind::missing, 0.0};
+// The trimmed text with every decimal digit written as its ASCII digit and anything else beyond
+// ASCII as "?".
+std::string ascii_of(const QString& trimmed) {
   std::string ascii;
   for (uint code_point : trimmed.toUcs4()) {
     if (QChar::category(code_point) == QChar::Number_DecimalDigit && QChar::digitValue(code_point) >= 0)
@@ -57,6 +60,26 @@ InputNumber by_the_rule(const QString& text) {
     else
       ascii += code_point < 0x80 ? static_cast<char>(code_point) : '?';
   }
+  return ascii;
+}
+
+std::optional<long long> whole_by_the_rule(const QString& text) {
+  const std::string ascii = ascii_of(text.trimmed());
+  static const std::regex whole("[+-]?[0-9]+");
+  if (!std::regex_match(ascii, whole)) return std::nullopt;
+  long long value = 0;
+  for (char c : ascii) {
+    if (c < '0' || c > '9') continue;
+    const int digit = c - '0';
+    value = value > (LLONG_MAX - digit) / 10 ? LLONG_MAX : value * 10 + digit;
+  }
+  return ascii[0] == '-' ? -value : value;
+}
+
+InputNumber by_the_rule(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return {InputNumber::Kind::missing, 0.0};
+  const std::string ascii = ascii_of(trimmed);
   static const std::regex number("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?");
   if (!std::regex_match(ascii, number)) return {InputNumber::Kind::invalid, 0.0};
   const double value = std::strtod(ascii.c_str(), nullptr);
@@ -102,5 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       finding(kTarget, shown + " reads as " + std::to_string(got.value) + ", the rule says " +
                            std::to_string(expected.value));
   }
+  const std::optional<long long> whole = parse_whole_number(text);
+  const std::optional<long long> whole_expected = whole_by_the_rule(text);
+  if (whole != whole_expected)
+    finding(kTarget, shown + " reads as the whole number " + (whole ? std::to_string(*whole) : "none") +
+                         ", the rule says " + (whole_expected ? std::to_string(*whole_expected) : "none"));
   return 0;
 }
