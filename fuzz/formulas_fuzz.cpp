@@ -145,7 +145,7 @@ void flange_and_slab(Draw& d) {
 }
 
 void two_way_shear(Draw& d) {
-  const f::TwoWayShear c = f::two_way_shear_capacity(arg(d, 0.25), arg(d, 3.0), arg(d, 25), arg(d, 1.0),
+  const f::TwoWayShear c = f::calculate_complex_phi_vc(arg(d, 0.25), arg(d, 3.0), arg(d, 25), arg(d, 1.0),
                                                       arg(d, 40), arg(d, 1.0), arg(d, 0.75));
   f::two_way_shear_text(c);
 }

@@ -9,7 +9,7 @@
 
 namespace corvalen::formulas {
 
-TwoWayShear two_way_shear_capacity(double d_m, double b0_m, double fc, double beta, double alpha_s,
+TwoWayShear calculate_complex_phi_vc(double d_m, double b0_m, double fc, double beta, double alpha_s,
                                    double lambda, double phi) {
   TwoWayShear r;
   r.beta = beta;

@@ -24,7 +24,7 @@ struct TwoWayShear {
 // λs = compute_lambda_s(d in mm), the one-way size factor: √(2/(1 + d/250)) ≤ 1.
 // With d, b0 or fc ≤ 0 nothing is computed (computed = false, φVc = 0, λs = 1).
 // β = 0 is a division by zero (MathError).
-TwoWayShear two_way_shear_capacity(double d_m, double b0_m, double fc, double beta, double alpha_s,
+TwoWayShear calculate_complex_phi_vc(double d_m, double b0_m, double fc, double beta, double alpha_s,
                                    double lambda = 1.0, double phi = kTwoWayPhi);
 
 // The two-line explanation of a capacity, or "Error" when it was not computed:

@@ -9,7 +9,7 @@ PunchingCapacity punching_capacity(double d_m, double b0_m, double fc, double be
   PunchingCapacity c;
   if (!(d_m > 0.0)) return c;
   c.lambda_s = formulas::compute_lambda_s(d_m * 1000.0);
-  const formulas::TwoWayShear shear = formulas::two_way_shear_capacity(d_m, b0_m, fc, beta, alpha_s);
+  const formulas::TwoWayShear shear = formulas::calculate_complex_phi_vc(d_m, b0_m, fc, beta, alpha_s);
   if (shear.computed) c.phi_vc_kn = shear.phi_Vc;
   return c;
 }

@@ -187,7 +187,7 @@ TEST(ColumnAreas, InputsThatLeaveNoCapacityAreRefused) {
 }
 
 TEST(ColumnAreas, CapacityVariantOverTheSharedFormula) {
-  const auto shared = corvalen::formulas::two_way_shear_capacity(0.25, 3.0, 25, 1, 40);
+  const auto shared = corvalen::formulas::calculate_complex_phi_vc(0.25, 3.0, 25, 1, 40);
   const PunchingCapacity c = punching_capacity(0.25, 3.0, 25, 1, 40);
   EXPECT_EQ(c.phi_vc_kn, shared.phi_Vc);
   EXPECT_EQ(round_to(c.phi_vc_kn, 2), 928.12);

@@ -85,7 +85,7 @@ Design design(const Inputs& in) {
   }
   r.b0 = checked_finite(r.b0);
   r.Vu_punch = checked_finite(r.Pu - r.qu * r.b1 * r.b2);
-  r.punching = formulas::two_way_shear_capacity(d, r.b0, in.fc_p, r.beta, r.alpha_s, 1.0, kPhiShear);
+  r.punching = formulas::calculate_complex_phi_vc(d, r.b0, in.fc_p, r.beta, r.alpha_s, 1.0, kPhiShear);
   r.Ratio_punch = r.punching.phi_Vc == 0.0 ? 0.0 : checked_div(r.Vu_punch, r.punching.phi_Vc);
 
   const double capacity_per_mm = checked_finite(kPhiShear * 0.17 * 1.0 * std::sqrt(in.fc_p) * 1000.0 * d);

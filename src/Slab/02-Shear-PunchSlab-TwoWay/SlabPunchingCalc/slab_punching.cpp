@@ -63,7 +63,7 @@ SectionCheck check_section(double cx, double cy, double d, double s_l, double s_
   checked_finite(s.perimeter.height * 1000.0);
   s.alpha_s = alpha_s(s.perimeter.free_sides);
   s.beta = beta;
-  s.capacity = formulas::two_way_shear_capacity(d, s.perimeter.b0, fc, beta, s.alpha_s);
+  s.capacity = formulas::calculate_complex_phi_vc(d, s.perimeter.b0, fc, beta, s.alpha_s);
   s.vu = pu;
   // A section with no perimeter within the slab carries nothing: it fails, whatever the load.
   if (s.capacity.computed && s.capacity.phi_Vc > 0.0) {
