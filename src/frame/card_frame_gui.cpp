@@ -17,6 +17,7 @@
 
 #include "frame/fitted_columns_gui.h"
 #include "frame/results_table_gui.h"
+#include "frame/frame_texts.h"
 #include "frame/screen_fit_gui.h"
 #include "frame/text_direction_gui.h"
 
@@ -89,12 +90,6 @@ QString table_style(const CardTable& spec) {
              "QHeaderView::section { background-color: %1; color: #FFFFFF; font-weight: bold; padding: 8px; "
              "border: none; }")
       .arg(spec.header_color);
-}
-
-// A button's or a tab's text as written: an "&" is no mnemonic.
-QString as_written(const QString& text) {
-  QString shown = text;
-  return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 QWidget* styled(QWidget* widget, const char* name) {

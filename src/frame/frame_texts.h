@@ -27,4 +27,7 @@ inline const QString save_failed = QStringLiteral("frame_save_failed");         
 // A message template with one "{}" placeholder, filled once (a "{}" inside the value stays).
 QString fill_placeholder(const QString& pattern, const QString& value);
 
+// A button's, tab's or group's text as written: an "&" in it marks no shortcut.
+inline QString as_written(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
 }  // namespace corvalen

@@ -37,11 +37,12 @@ class ResultsTable;
 
 // A panel of a frame's tab (object name "framePanel" in the frame's style sheet).
 QWidget* make_panel(QWidget* parent);
-// The results table of a frame: the headers' count of columns, the spec's empty rows, column
-// widths and preferred width, cells not editable. The headers' texts are set by the relabelling.
+// The results table of a frame: the headers' count of columns, the table's empty rows, column
+// widths and preferred width as `spec` gives them, cells not editable. The headers' texts are set
+// by the relabelling.
 ResultsTable* make_results_table(QWidget* parent, const QStringList& headers, const TableSpec& spec);
-// Once the table is registered (CalculatorFrame::set_results_table): the spec's column widths are
-// the ones its columns take while the table has room.
+// Once the table is registered (CalculatorFrame::set_results_table): the column widths `spec` gives
+// are the ones its columns take while the table has room.
 void prefer_column_widths(QTableWidget* table, const TableSpec& spec);
 // A frame's results panel: the results label above the results table (margins 20, spacing 12).
 struct ResultsPanel {

@@ -5,7 +5,6 @@
 #include "Beam/04-Torsion/torsion_design_run.h"
 #include "Beam/04-Torsion/torsion_shear_rows.h"
 #include "formulas/beam_flexure.h"
-#include "base/finite_inputs.h"
 #include "base/math_guard.h"
 #include "base/number_text.h"
 
@@ -82,9 +81,6 @@ ResultSteps rows(const Design& g, const Inputs& in, Language language) {
 }
 
 Outcome<Calculated<TorsionPlotData>> calculate(const Inputs& in, Language language) {
-  if (!finite_inputs({in.Ln, in.L, in.hf, in.gamma_c, in.qu_L, in.Wd_Wall, in.b, in.h, in.d, in.Cover, in.ds, in.fc,
-                      in.fyt, in.fy, in.db}))
-    return non_finite_input();
   return design_calculation<Design>(&design, &rows, in, language);
 }
 

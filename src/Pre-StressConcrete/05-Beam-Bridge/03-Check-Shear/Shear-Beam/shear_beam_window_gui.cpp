@@ -22,6 +22,7 @@
 #include "Pre-StressConcrete/own_frame_window_gui.h"
 #include "catalog/window_registry_gui.h"
 #include "frame/calculator.h"
+#include "frame/frame_texts.h"
 #include "frame/results_table_gui.h"
 #include "frame/text_direction_gui.h"
 
@@ -98,9 +99,6 @@ const std::vector<Group>& groups() {
   };
   return all;
 }
-
-// A title shown as written: "&" in "Inputs & Specifications" marks no shortcut.
-QString shown_as_written(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 void open_charts(const ShearAnalysis& analysis, const ViewContext& view) {
   ShearChartsWindow::open(analysis, view.language, view.owner);
@@ -306,15 +304,15 @@ void MainWindow::change_language(int index) {
 
 void MainWindow::update_ui_texts() {
   setWindowTitle(text(QStringLiteral("window_title")));
-  tab_widget_->setTabText(0, shown_as_written(text(QStringLiteral("tab_inputs"))));
-  tab_widget_->setTabText(1, shown_as_written(text(QStringLiteral("tab_analysis"))));
+  tab_widget_->setTabText(0, as_written(text(QStringLiteral("tab_inputs"))));
+  tab_widget_->setTabText(1, as_written(text(QStringLiteral("tab_analysis"))));
   language_label_->setText(text(QStringLiteral("language_label")));
   calculate_button()->setText(text(QStringLiteral("calculate_button")));
   chart_button()->setText(text(QStringLiteral("show_charts_button")));
   export_button()->setText(text(QStringLiteral("export_button")));
   note_label_->setText(text(QStringLiteral("note_d_condition")));
   for (const auto& [key, field_label] : labels()) field_label->setText(text(key + QStringLiteral("_label")));
-  for (const auto& [key, box] : groups_) box->setTitle(shown_as_written(text(key)));
+  for (const auto& [key, box] : groups_) box->setTitle(as_written(text(key)));
   // The choice survives the refill: the AASHTO group and the table stay as they were.
   QComboBox* method = method_combo();
   const int chosen = method->currentIndex();
